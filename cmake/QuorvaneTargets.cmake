@@ -1,0 +1,42 @@
+# Small helpers so that every layer declares its library and its tests the same way.
+# Sources are globbed per folder: adding a file to a module needs no edit here.
+
+set(QUORVANE_WARNINGS -Wall -Wextra)
+
+# quorvane_library(<name> <folder> [DEPS <targets...>])
+function(quorvane_library name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    # A layer with no sources yet still exists, so that others can link to it.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quorvane_tests(<name> <folder> [DEPS <targets...>])
+# One GoogleTest program per folder; every test is registered with CTest. Tests find the
+# built resources through QUORVANE_RESOURCE_DIR and their fixtures through QUORVANE_FIXTURE_DIR.
+function(quorvane_tests name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    QUORVANE_RESOURCE_DIR="${QUORVANE_RESOURCE_DIR}"
+    QUORVANE_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    QUORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(${name} quorvane_assets)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
