@@ -1,0 +1,55 @@
+#pragma once
+// The frame loop's inbox. Anything that finishes away from the frame loop (a network reply
+// on a worker thread, a platform answer) posts a callback here; the loop runs the callbacks
+// in its "replies" phase, so game code only ever runs on the one event thread.
+//
+// post() is safe from any thread. drain() is called by the frame loop only. A callback may
+// post again; what it posts runs in a later drain, never in the one that is running.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class MainQueue {
+public:
+    using Callback = std::function<void()>;
+
+    // Run at the first drain.
+    void post(Callback callback) { postAt(0, std::move(callback)); }
+
+    // Run at the first drain whose time (ms on the frame clock) is at least dueMs.
+    // Fakes use this to deliver a scripted reply after a delay on the virtual clock.
+    void postAt(int64_t dueMs, Callback callback) {
+        std::lock_guard lock(mutex_);
+        pending_.push_back({dueMs, nextOrder_++, std::move(callback)});
+    }
+
+    // Runs every callback that is due at nowMs, in the order they were posted.
+    // Returns how many ran. Callbacks run without the lock held.
+    size_t drain(int64_t nowMs);
+
+    size_t pendingCount() const {
+        std::lock_guard lock(mutex_);
+        return pending_.size();
+    }
+
+    // Drops everything still pending (at exit, so nothing runs into a torn-down game).
+    void clear() {
+        std::lock_guard lock(mutex_);
+        pending_.clear();
+    }
+
+private:
+    struct Entry {
+        int64_t dueMs;
+        uint64_t order;
+        Callback callback;
+    };
+    mutable std::mutex mutex_;
+    std::vector<Entry> pending_;
+    uint64_t nextOrder_ = 0;
+};
+
+}  // namespace engine
