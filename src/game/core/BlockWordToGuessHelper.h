@@ -1,0 +1,49 @@
+#pragma once
+// Cutting a word into letter blocks of two or three letters, one block per answer slot, and
+// (further below) filling the tray with decoy blocks cut from other words of the language.
+//
+// The cutter refuses, with BlockCutError, every word it cannot cut soundly: an empty word, a
+// part of one letter or an empty part around the separator, more than one separator, other
+// whitespace than the one space, and a word that could cut into more than K_MAX_BLOCKS
+// blocks. The content check runs every word of the content through it.
+#include "game/core/RandomSource.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace core {
+
+class BlockCutError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The word's own blocks, as the cutter makes them.
+struct GoodLettersBlock {
+    std::vector<std::string> blocks;        // in word order; a separator belongs to no block
+    int separatorIndex = 0;                 // 0, or the answer slot of the first block after it
+    std::string separatorType = "none";     // "none", " " or "-"
+};
+
+class BlockWordToGuessHelper {
+public:
+    static constexpr int K_MAX_BLOCKS = 10;
+
+    // The cutter proper: blocks covering the letters from left to right. 12 to 15 letters have
+    // fixed cuts (2,2,2,3,3 / 3,3,3,2,2 / 3,3,3,3,2 / 3,3,3,3,3); any other count is walked with
+    // 2 or 3 letters drawn at random, 2 when 4 are left. No letters give no block; a single
+    // letter is refused.
+    static std::vector<std::string> cutLetters(const std::vector<std::string>& letters,
+                                               RandomSource& random);
+
+    // Cuts an upper-case word at its separator (a space or a hyphen) into the blocks of its
+    // two parts; a part of 2 or 3 letters is one block. Throws BlockCutError as described above.
+    static GoodLettersBlock initGoodLettersBlock(const std::string& word, RandomSource& random);
+
+    // The most blocks that any draw of the cutter can give for this word (the separator
+    // handled as initGoodLettersBlock does). Throws BlockCutError for a word it refuses.
+    static int maxBlockCount(const std::string& word);
+};
+
+}  // namespace core
