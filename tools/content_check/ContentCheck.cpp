@@ -6,6 +6,7 @@
 #include "DenyListCheck.h"
 #include "DictionaryCheck.h"
 #include "EntryList.h"
+#include "GameCoreCheck.h"
 
 namespace ContentCheck {
 
@@ -19,6 +20,7 @@ void checkLanguage(const std::filesystem::path& root, const LanguageRules& rules
   DenyListCheck::check(words, deny, language, report);
   const EntryList allow = EntryLists::read(configFolder / ("allow-" + language + ".txt"), language, report);
   DictionaryCheck::check(words, rules, allow, report);
+  GameCoreCheck::check(files, words, report);
 }
 
 }  // namespace ContentCheck
