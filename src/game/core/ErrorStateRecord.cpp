@@ -1,0 +1,21 @@
+#include "game/core/ErrorStateRecord.h"
+
+namespace core {
+
+Json ErrorStateRecord::toJson() const {
+    Json out = RecordJson::begin(unknown);
+    RecordJson::put(out, "errorScene", errorScene);
+    RecordJson::put(out, "errorFunction", errorFunction);
+    return out;
+}
+
+ErrorStateRecord ErrorStateRecord::fromJson(const Json& value, const std::string& where) {
+    const RecordReader in(value, where);
+    ErrorStateRecord record;
+    record.errorScene = in.text("errorScene");
+    record.errorFunction = in.text("errorFunction");
+    record.unknown = in.unknownKeys({"errorScene", "errorFunction"});
+    return record;
+}
+
+}  // namespace core

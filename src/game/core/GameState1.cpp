@@ -1,0 +1,111 @@
+#include "game/core/GameState1.h"
+
+#include "game/core/GameMode.h"
+#include "game/core/PlayerType.h"
+
+namespace core {
+
+GameState1 spawnDefaultGameState1() {
+    GameState1 state;
+    state.wordState = Json::array();
+    state.wordToGuessBlockTotal = 0;
+    state.currentBlock = 1;
+    state.unlimitMove = false;
+    state.rounNumber = 1;
+    state.player1Mistake = Json::array();
+    state.player2Mistake = Json::array();
+    state.gameMode = GameMode::K_TYPE_SOLO;
+    state.blockList = std::vector<BlockRecord>{};
+    state.guessBlockNumber = 0;
+    state.currentTurn = PlayerType::K_PLAYER1;
+    state.wordToGuess = spawnDefaultWordToGuess();
+    state.player1Data = spawnDefaultPlayerDataRecord();
+    state.player2Data = spawnDefaultPlayerDataRecord();
+    state.goodIndex = -1;
+    state.currentTotalCredits = 2014;
+    state.availableMoveNumber = 0;
+    state.separatorIndex = 0;
+    state.separatorType = "none";
+    state.hintViewed = 0;
+    state.perfectBonus = true;
+    return state;
+}
+
+Json GameState1::toJson() const {
+    Json out = RecordJson::begin(unknown);
+    RecordJson::put(out, "wordState", wordState);
+    RecordJson::put(out, "wordToGuessBlockTotal", wordToGuessBlockTotal);
+    RecordJson::put(out, "currentBlock", currentBlock);
+    RecordJson::put(out, "unlimitMove", unlimitMove);
+    RecordJson::put(out, "rounNumber", rounNumber);
+    RecordJson::put(out, "player1Mistake", player1Mistake);
+    RecordJson::put(out, "player2Mistake", player2Mistake);
+    RecordJson::put(out, "gameMode", gameMode);
+    if (blockList) {
+        Json blocks = Json::array();
+        for (const auto& block : *blockList) blocks.push_back(block.toJson());
+        out["blockList"] = std::move(blocks);
+    }
+    RecordJson::put(out, "guessBlockNumber", guessBlockNumber);
+    RecordJson::put(out, "currentTurn", currentTurn);
+    if (wordToGuess) out["wordToGuess"] = wordToGuess->toJson();
+    if (player1Data) out["player1Data"] = player1Data->toJson();
+    if (player2Data) out["player2Data"] = player2Data->toJson();
+    RecordJson::put(out, "goodIndex", goodIndex);
+    RecordJson::put(out, "currentTotalCredits", currentTotalCredits);
+    RecordJson::put(out, "availableMoveNumber", availableMoveNumber);
+    RecordJson::put(out, "separatorIndex", separatorIndex);
+    RecordJson::put(out, "separatorType", separatorType);
+    RecordJson::put(out, "hintViewed", hintViewed);
+    RecordJson::put(out, "perfectBonus", perfectBonus);
+    return out;
+}
+
+GameState1 GameState1::fromJson(const Json& value, const std::string& where) {
+    const RecordReader in(value, where);
+    GameState1 state;
+    state.wordState = in.list("wordState");
+    state.wordToGuessBlockTotal = in.number("wordToGuessBlockTotal");
+    state.currentBlock = in.number("currentBlock");
+    state.unlimitMove = in.boolean("unlimitMove");
+    state.rounNumber = in.number("rounNumber");
+    state.player1Mistake = in.list("player1Mistake");
+    state.player2Mistake = in.list("player2Mistake");
+    state.gameMode = in.number("gameMode");
+    if (const Json* blocks = in.field("blockList")) {
+        const auto path = in.pathOf("blockList");
+        const Json& list = RecordJson::asList(*blocks, path);
+        std::vector<BlockRecord> records;
+        records.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            records.push_back(BlockRecord::fromJson(list[i], path + "[" + std::to_string(i) + "]"));
+        }
+        state.blockList = std::move(records);
+    }
+    state.guessBlockNumber = in.number("guessBlockNumber");
+    state.currentTurn = in.number("currentTurn");
+    if (const Json* word = in.field("wordToGuess")) {
+        state.wordToGuess = WordToGuess::fromJson(*word, in.pathOf("wordToGuess"));
+    }
+    if (const Json* player = in.field("player1Data")) {
+        state.player1Data = PlayerDataRecord::fromJson(*player, in.pathOf("player1Data"));
+    }
+    if (const Json* player = in.field("player2Data")) {
+        state.player2Data = PlayerDataRecord::fromJson(*player, in.pathOf("player2Data"));
+    }
+    state.goodIndex = in.number("goodIndex");
+    state.currentTotalCredits = in.number("currentTotalCredits");
+    state.availableMoveNumber = in.number("availableMoveNumber");
+    state.separatorIndex = in.number("separatorIndex");
+    state.separatorType = in.text("separatorType");
+    state.hintViewed = in.number("hintViewed");
+    state.perfectBonus = in.boolean("perfectBonus");
+    state.unknown = in.unknownKeys({"wordState", "wordToGuessBlockTotal", "currentBlock", "unlimitMove",
+                                    "rounNumber", "player1Mistake", "player2Mistake", "gameMode", "blockList",
+                                    "guessBlockNumber", "currentTurn", "wordToGuess", "player1Data",
+                                    "player2Data", "goodIndex", "currentTotalCredits", "availableMoveNumber",
+                                    "separatorIndex", "separatorType", "hintViewed", "perfectBonus"});
+    return state;
+}
+
+}  // namespace core

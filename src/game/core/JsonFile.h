@@ -1,0 +1,18 @@
+#pragma once
+// Reading and writing one JSON value as a whole file: the one codec of every stored file.
+// Encoding never throws (invalid UTF-8 in a text is replaced); decoding throws StoreError.
+#include "game/core/FileStore.h"
+#include "game/core/RecordJson.h"
+#include "game/core/StoreError.h"
+
+#include <string>
+
+namespace core::JsonFile {
+
+std::string encode(const Json& value);
+
+// The value stored in the file. Throws StoreError "error in the reading file: " + name when the
+// file cannot be opened, and "OH NIIIIII" when its text is not JSON, is empty or is null.
+Json read(FileStore& files, Directory directory, const std::string& name);
+
+}  // namespace core::JsonFile

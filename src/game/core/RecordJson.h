@@ -1,0 +1,79 @@
+#pragma once
+// The decoding and encoding rules that every stored record shares. A record keeps the
+// difference between a missing field and a default one: a field missing from the file (or
+// stored as null, which the game's JSON has always read as "no value") decodes as absent and
+// is left out again on encoding. Keys a record does not know are kept as they were read.
+//
+// Stored files are outside input: a value of the wrong type, a number that is not whole or
+// too large, an array where an object belongs, throws RecordError naming the field's path
+// ("GameState1.blockList[2].areaIndex: expected a whole number, got string").
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+using Json = nlohmann::json;
+using Number = int64_t;
+
+class RecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the fields of one stored object.
+class RecordReader {
+public:
+    // Throws RecordError when value is not an object.
+    RecordReader(const Json& value, std::string where);
+
+    std::optional<Number> number(const char* key) const;
+    std::optional<bool> boolean(const char* key) const;
+    std::optional<std::string> text(const char* key) const;
+    // A text or a whole number, kept as it is (fields that older files wrote either way).
+    std::optional<Json> textOrNumber(const char* key) const;
+    // A list of any values; an empty object (an empty table of older writers) reads as [].
+    std::optional<Json> list(const char* key) const;
+    // A field that holds a record: its value, checked to be an object by the record's decoder.
+    const Json* field(const char* key) const;
+    std::string pathOf(const char* key) const { return where_ + "." + key; }
+
+    // Every key not among the known ones, with its value.
+    Json unknownKeys(std::initializer_list<const char*> known) const;
+
+private:
+    const Json* present(const char* key) const;
+    [[noreturn]] void wrongType(const char* key, const char* expected, const Json& value) const;
+
+    const Json& object_;
+    std::string where_;
+};
+
+namespace RecordJson {
+
+// A whole number from a JSON value, or RecordError naming where.
+Number toNumber(const Json& value, const std::string& where);
+
+// The value's elements when it is a list (an empty object counts as an empty list).
+const Json& asList(const Json& value, const std::string& where);
+
+// The value's entries when it is a map (an empty array counts as an empty map).
+const Json& asMap(const Json& value, const std::string& where);
+
+const char* typeName(const Json& value);
+
+// Starts an encoded record from its unknown keys.
+inline Json begin(const Json& unknown) { return unknown.is_object() ? unknown : Json::object(); }
+
+template <typename T>
+void put(Json& out, const char* key, const std::optional<T>& value) {
+    if (value) out[key] = *value;
+}
+
+}  // namespace RecordJson
+
+}  // namespace core
