@@ -1,0 +1,94 @@
+#include "engine/desktop/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
+    // A hidden name with the target's own, so a left-over after a power cut is recognisable.
+    std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        fail("cannot create a temporary file");
+        return;
+    }
+    temporary_ = buffer.data();
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::fail(const char* what) {
+    error_ = std::string(what) + " for " + target_.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+bool AtomicFile::append(std::string_view bytes) {
+    if (fd_ < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write");
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (fd_ < 0) return false;
+    if (::fsync(fd_) != 0) {
+        fail("cannot flush");
+        discard();
+        return false;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail("cannot rename into place");
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return false;
+    }
+    temporary_.clear();
+    syncFolder(target_.parent_path());
+    return true;
+}
+
+void AtomicFile::discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+bool AtomicFile::write(const std::filesystem::path& target, std::string_view content, std::string* error) {
+    AtomicFile file(target);
+    const bool ok = file.isOpen() && file.append(content) && file.commit();
+    if (!ok && error) *error = file.error();
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Writing a file so that a crash or a kill at any moment leaves either the old content or
+// the new one: the bytes go to a temporary file in the same folder, which is flushed to the
+// disk and then renamed over the target. The player's progress lives in such files.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // Opens a temporary file beside target; check isOpen().
+    explicit AtomicFile(std::filesystem::path target);
+    ~AtomicFile();  // discards the temporary file unless commit() succeeded
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool append(std::string_view bytes);
+    // Flushes, renames over the target and flushes the folder. False (and the target left
+    // as it was) on any failure.
+    bool commit();
+    // Drops the temporary file; the target is left as it was.
+    void discard();
+
+    const std::string& error() const { return error_; }
+
+    // The whole file in one go.
+    static bool write(const std::filesystem::path& target, std::string_view content, std::string* error = nullptr);
+
+private:
+    bool fail(const char* what);
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    std::string error_;
+};
+
+}  // namespace engine

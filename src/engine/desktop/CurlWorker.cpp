@@ -1,0 +1,230 @@
+#include "engine/desktop/CurlWorker.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/desktop/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+struct Transfer {
+    CurlJob job;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    std::unique_ptr<AtomicFile> file;
+    size_t received = 0;
+    bool tooLarge = false;
+    bool fileFailed = false;
+    curl_off_t lastProgress = -1;
+    const CurlWorker::ProgressSink* progress = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+};
+
+size_t onData(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (t->received + bytes > t->job.request.maxBodyBytes) {
+        t->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    t->received += bytes;
+    if (t->file) {
+        if (!t->file->append({data, bytes})) {
+            t->fileFailed = true;
+            return 0;
+        }
+    } else {
+        t->body.append(data, bytes);
+    }
+    return bytes;
+}
+
+int onTransferInfo(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (t->job.target && now != t->lastProgress && now > 0) {
+        t->lastProgress = now;
+        (*t->progress)(t->job.id, HttpProgress{static_cast<uint64_t>(now), static_cast<uint64_t>(total)});
+    }
+    return 0;
+}
+
+bool configure(Transfer& t) {
+    CURL* e = t.easy;
+    const HttpRequest& r = t.job.request;
+    for (const auto& [name, value] : r.headers) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 30000));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Quorvane");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    return true;
+}
+
+HttpResponse failure(HttpOutcome outcome, std::string error) {
+    HttpResponse r;
+    r.outcome = outcome;
+    r.error = std::move(error);
+    return r;
+}
+
+HttpResponse finish(Transfer& t, CURLcode result) {
+    const size_t cap = t.job.request.maxBodyBytes;
+    if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return failure(HttpOutcome::TooLarge, "the reply is larger than " + std::to_string(cap) + " bytes");
+    if (t.fileFailed) return failure(HttpOutcome::FileError, t.file->error());
+    if (result == CURLE_OPERATION_TIMEDOUT)
+        return failure(HttpOutcome::TimedOut, "no reply within " + std::to_string(t.job.request.timeoutMs) + " ms");
+    if (result != CURLE_OK)
+        return failure(HttpOutcome::NetworkError, t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
+
+    HttpResponse r;
+    r.outcome = HttpOutcome::Completed;
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    r.status = static_cast<int>(status);
+    if (!t.file) {
+        r.body = std::move(t.body);
+    } else if (status >= 200 && status < 300) {
+        if (!t.file->commit()) return failure(HttpOutcome::FileError, t.file->error());
+        r.file = *t.job.target;
+    } else {
+        t.file->discard();
+    }
+    return r;
+}
+
+}  // namespace
+
+CurlWorker::CurlWorker(DoneSink onDone, ProgressSink onProgress)
+    : onDone_(std::move(onDone)), onProgress_(std::move(onProgress)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    thread_ = std::thread([this] { run(); });
+}
+
+CurlWorker::~CurlWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    thread_.join();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    curl_global_cleanup();
+}
+
+void CurlWorker::submit(CurlJob job) {
+    {
+        std::lock_guard lock(mutex_);
+        inbox_.push_back(std::move(job));
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void CurlWorker::cancel(HttpRequestId id) {
+    {
+        std::lock_guard lock(mutex_);
+        cancels_.push_back(id);
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void CurlWorker::cancelAll() {
+    {
+        std::lock_guard lock(mutex_);
+        cancelAll_ = true;
+        inbox_.clear();
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void CurlWorker::run() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    std::map<HttpRequestId, std::unique_ptr<Transfer>> active;
+    auto drop = [&](std::map<HttpRequestId, std::unique_ptr<Transfer>>::iterator it) {
+        curl_multi_remove_handle(multi, it->second->easy);
+        return active.erase(it);  // the transfer's file, if any, is discarded with it
+    };
+
+    for (;;) {
+        std::vector<CurlJob> jobs;
+        std::vector<HttpRequestId> cancels;
+        bool all = false;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) break;
+            jobs.swap(inbox_);
+            cancels.swap(cancels_);
+            all = cancelAll_;
+            cancelAll_ = false;
+        }
+        for (auto& job : jobs) {
+            auto t = std::make_unique<Transfer>();
+            t->job = std::move(job);
+            t->progress = &onProgress_;
+            t->easy = curl_easy_init();
+            if (t->job.target) {
+                t->file = std::make_unique<AtomicFile>(*t->job.target);
+                if (!t->file->isOpen()) {
+                    onDone_(t->job.id, failure(HttpOutcome::FileError, t->file->error()));
+                    continue;
+                }
+            }
+            if (!t->easy || !configure(*t) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+                onDone_(t->job.id, failure(HttpOutcome::NetworkError, "cannot start the request"));
+                continue;
+            }
+            const HttpRequestId id = t->job.id;
+            active.emplace(id, std::move(t));
+        }
+        if (all) {
+            for (auto it = active.begin(); it != active.end();) it = drop(it);
+        }
+        for (HttpRequestId id : cancels) {
+            if (auto it = active.find(id); it != active.end()) drop(it);
+        }
+
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+            const CURLcode result = msg->data.result;
+            auto it = active.find(t->job.id);
+            onDone_(t->job.id, finish(*t, result));
+            drop(it);
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto it = active.begin(); it != active.end();) it = drop(it);
+}
+
+}  // namespace engine
