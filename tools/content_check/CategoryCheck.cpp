@@ -16,7 +16,7 @@ void checkDisplayName(const LanguageFiles& files, const CategoryFile& category, 
   const ContentLine& name = *category.displayName;
   for (auto& fault : DisplayNameRules::check(name.text, rules)) report.fail(at(files, category, name, fault));
   if (auto [it, added] = codeOfName.emplace(name.text, category.code); !added) {
-    report.fail(at(files, category, name, "the display name of " + it->second + " too"));
+    report.fail(at(files, category, name, "the same display name as " + it->second));
   }
 }
 

@@ -1,8 +1,24 @@
 #include "Report.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <ostream>
 #include <set>
+#include <tuple>
+
+namespace {
+
+// Failures in file and line order, so that a writer can work down a file; findings of a
+// whole language come first. Equal places keep the order the checks found them in.
+std::vector<Finding> sortedByPlace(std::vector<Finding> findings) {
+  std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+    return std::tie(a.language, a.file, a.line) < std::tie(b.language, b.file, b.line);
+  });
+  return findings;
+}
+
+}  // namespace
 
 void Report::fail(Finding finding) { failures_.push_back(std::move(finding)); }
 void Report::note(Finding finding) { notes_.push_back(std::move(finding)); }
@@ -25,7 +41,7 @@ std::string Report::format(const Finding& f, const std::filesystem::path& root) 
     if (f.line > 0) location += ":" + std::to_string(f.line);
   }
   std::string subject = f.category;
-  if (!f.word.empty()) subject += (subject.empty() ? "\"" : " \"") + f.word + "\"";
+  if (!f.word.empty()) subject += (subject.empty() ? "\"" : " \"") + Utf8::printable(f.word) + "\"";
   return location + ": " + (subject.empty() ? "" : subject + ": ") + f.reason;
 }
 
@@ -35,7 +51,7 @@ void Report::printCounts(std::ostream& out, const std::string& language) const {
   int largest = 0;
   for (const auto& c : counts_) {
     if (c.language != language) continue;
-    out << "  " << c.code << "  " << c.words << "  " << c.displayName << "\n";
+    out << "  " << c.code << "  " << c.words << "  " << Utf8::printable(c.displayName) << "\n";
     ++categories;
     smallest = smallest < 0 ? c.words : std::min(smallest, c.words);
     largest = std::max(largest, c.words);
@@ -51,5 +67,5 @@ void Report::print(std::ostream& out) const {
   for (const auto& f : failures_) languages.insert(f.language);
   for (const auto& language : languages) printCounts(out, language);
   for (const auto& f : notes_) out << "note: " << format(f, root_) << "\n";
-  for (const auto& f : failures_) out << "FAIL: " << format(f, root_) << "\n";
+  for (const auto& f : sortedByPlace(failures_)) out << "FAIL: " << format(f, root_) << "\n";
 }

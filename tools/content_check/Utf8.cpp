@@ -122,6 +122,23 @@ std::string encode(std::u32string_view codePoints) {
   return out;
 }
 
+std::string printable(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Step step = decodeAt(text, pos);
+    if (step.length == 0) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[pos]));
+      out += escaped;
+      ++pos;
+    } else {
+      out.append(text.substr(pos, step.length));
+      pos += step.length;
+    }
+  }
+  return out;
+}
+
 std::string describe(char32_t c) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));

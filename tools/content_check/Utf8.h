@@ -19,6 +19,9 @@ std::size_t firstInvalidByte(std::string_view text);
 std::string encode(char32_t codePoint);
 std::string encode(std::u32string_view codePoints);
 
+// text with every byte that is not part of valid UTF-8 written as \xNN, fit to print.
+std::string printable(std::string_view text);
+
 // "É (U+00C9)": a code point as a reader can find it in an editor.
 std::string describe(char32_t codePoint);
 

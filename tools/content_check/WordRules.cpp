@@ -12,7 +12,6 @@ std::string letterFault(char32_t c) {
   if (c == U'Œ' || c == U'Æ' || c == U'œ' || c == U'æ') {
     return "the letter " + Utf8::describe(c) + " is not counted as one letter by the game: write OE or AE";
   }
-  if (u_islower(static_cast<UChar32>(c))) return "lower-case letter " + Utf8::describe(c);
   return "character " + Utf8::describe(c) + " is not allowed in a word";
 }
 
@@ -20,12 +19,18 @@ std::string letterFault(char32_t c) {
 std::vector<std::string> characterFaults(const std::u32string& text, const LanguageRules& rules) {
   std::vector<std::string> faults;
   std::u32string seen;
+  bool lowerCase = false;
   for (char32_t c : text) {
     if (isSeparator(c) || rules.wordLetters.find(c) != std::u32string::npos) continue;
+    if (u_islower(static_cast<UChar32>(c))) {
+      lowerCase = true;
+      continue;
+    }
     if (seen.find(c) != std::u32string::npos) continue;
     seen.push_back(c);
     faults.push_back(letterFault(c));
   }
+  if (lowerCase) faults.insert(faults.begin(), "lower case: write \"" + Utf8::upper(Utf8::encode(text)) + "\"");
   return faults;
 }
 
