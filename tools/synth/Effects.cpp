@@ -15,7 +15,7 @@ constexpr int C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, B5 = 83, C6 = 84, D6 
 // A button press: a small bubble that pops upward.
 Signal touchingButton() {
     Signal s(1, 0.12);
-    s.mix(chirp(620, 1040, 0.018, 0.12, 0.028), 0.0, 1.0f);
+    s.mix(chirp(620, 1040, 0.018, 0.12, 0.002, 0.028), 0.0, 1.0f);
     s.scaleToPeak(0.5f);
     return s;
 }
@@ -33,7 +33,7 @@ Signal jokerRemoval() {
     Signal s(1, 0.5);
     Noise noise(0x5eed1u);
     s.mix(whoosh(2200, 350, 0.45, noise), 0.0, 0.9f);
-    s.mix(chirp(700, 240, 0.12, 0.42, 0.18), 0.02, 0.35f);
+    s.mix(chirp(700, 240, 0.12, 0.42, 0.015, 0.18), 0.02, 0.35f);
     s.scaleToPeak(0.55f);
     return s;
 }

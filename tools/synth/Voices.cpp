@@ -67,7 +67,7 @@ Voice bass(double hz, double seconds) {
     return tone(hz, seconds, {{1.0, 1.0, 1.4}, {2.0, 0.35, 0.6}, {3.0, 0.1, 0.3}}, 0.02, 0.25);
 }
 
-Voice chirp(double fromHz, double toHz, double glide, double seconds, double decay) {
+Voice chirp(double fromHz, double toHz, double glide, double seconds, double attack, double decay) {
     Voice out(frameCount(seconds));
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -75,7 +75,7 @@ Voice chirp(double fromHz, double toHz, double glide, double seconds, double dec
         const double hz = toHz + (fromHz - toHz) * std::exp(-t / glide);
         phase += kTwoPi * hz / kSampleRate;
         const double body = std::sin(phase) + 0.15 * std::sin(2.0 * phase);
-        out[i] = static_cast<float>(body * std::exp(-t / decay) * edges(t, seconds, 0.002, 0.02));
+        out[i] = static_cast<float>(body * std::exp(-t / decay) * edges(t, seconds, attack, 0.02));
     }
     return out;
 }

@@ -38,8 +38,9 @@ Voice bell(double hz, double seconds);    // rounded glass chime
 Voice pad(double hz, double seconds, double attack, double release);  // slow, warm and steady
 Voice bass(double hz, double seconds);    // round low pluck
 
-// A sine whose pitch glides from `fromHz` to `toHz` with time constant `glide`, dying with `decay`.
-Voice chirp(double fromHz, double toHz, double glide, double seconds, double decay);
+// A sine whose pitch glides from `fromHz` to `toHz` with time constant `glide`, rising over
+// `attack` seconds and dying with `decay`.
+Voice chirp(double fromHz, double toHz, double glide, double seconds, double attack, double decay);
 
 // Noise through a band-pass filter whose centre sweeps from `fromHz` to `toHz`: a soft whoosh.
 Voice whoosh(double fromHz, double toHz, double seconds, Noise& noise);
