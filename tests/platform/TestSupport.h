@@ -3,6 +3,7 @@
 // loop's inbox until something has arrived, and a log that keeps its lines.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Waits until done() holds, checking every few milliseconds. The limit only keeps a broken
+// test from hanging.
+inline bool waitUntil(const std::function<bool()>& done, int limitMs = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
 
 // Drains the inbox until done() holds. The limit only keeps a broken test from hanging.
 inline bool pumpUntil(engine::MainQueue& queue, const std::function<bool()>& done, int limitMs = 10000) {

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "engine/desktop/AtomicFile.h"
+#include "engine/desktop/DesktopFiles.h"
+#include "platform/TestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(FileName, RefusesNamesThatCouldLeaveTheirFolder) {
+    struct Case {
+        std::string name;
+        const char* refusal;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"newGameState1_0_8", nullptr},
+        {"NewGameState/en/newGameState1_0_8", nullptr},
+        {"MoreGameImage/fr/abc.png", nullptr},
+        {"", nullptr},
+        {"./userdefault.txt", nullptr},
+        {"..hidden/..x/y..", nullptr},
+        {"..", "\"..\""},
+        {"../guidFile", "\"..\""},
+        {"NewGameState/../../etc", "\"..\""},
+        {"a/..", "\"..\""},
+        {"/etc/passwd", "absolute"},
+        {"/MoreGameImage/en/x.png", "absolute"},
+        {std::string("guid\0File", 9), "NUL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problem = FileName::problem(c.name);
+        if (!c.refusal) {
+            EXPECT_FALSE(problem.has_value()) << *problem;
+            EXPECT_NO_THROW(FileName::check(c.name));
+        } else {
+            ASSERT_TRUE(problem.has_value());
+            EXPECT_NE(problem->find(c.refusal), std::string::npos) << *problem;
+            EXPECT_THROW(FileName::check(c.name), InvalidFileName);
+        }
+    }
+    // The printed name shows the NUL rather than cutting the message short.
+    EXPECT_NE(FileName::problem(std::string("a\0b", 3))->find("a\\x00b"), std::string::npos);
+}
+
+class DesktopFilesTest : public ::testing::Test {
+protected:
+    DesktopFilesTest() : files(dirs(), log.sink()) {}
+
+    DesktopDirectories dirs() const {
+        std::filesystem::create_directories(temp.path() / "resource");
+        std::ofstream(temp.path() / "resource" / "languages.languages") << "{\"en\":1}";
+        return {temp.path() / "data" / "documents", temp.path() / "cache" / "caches", temp.path() / "cache" / "tmp",
+                temp.path() / "resource", temp.path() / "data" / "platform"};
+    }
+
+    platform_test::TempDir temp;
+    platform_test::CapturedLog log;
+    DesktopFiles files;
+};
+
+TEST_F(DesktopFilesTest, MakesTheWritableDirectoriesAndResolvesNamesInsideThem) {
+    for (Directory d : {Directory::Documents, Directory::Caches, Directory::Temporary, Directory::Resource}) {
+        SCOPED_TRACE(std::string(directoryName(d)));
+        EXPECT_TRUE(std::filesystem::is_directory(files.pathFor(d, "")));
+        EXPECT_EQ(files.pathFor(d, "a/b").parent_path().parent_path(), files.pathFor(d, ""));
+    }
+    EXPECT_EQ(files.pathFor(Directory::Documents, "NewGameState/en/newGameState1_0_8"),
+              temp.path() / "data/documents/NewGameState/en/newGameState1_0_8");
+}
+
+TEST_F(DesktopFilesTest, WritesAndReadsWholeFilesInFoldersThatExist) {
+    ASSERT_TRUE(files.createDirectory(Directory::Documents, "NewGameState"));
+    ASSERT_TRUE(files.createDirectory(Directory::Documents, "NewGameState/en"));
+    const std::string text = "{\"points\":12,\"mot\":\"\xc3\xa9t\xc3\xa9\"}";
+    ASSERT_TRUE(files.write(Directory::Documents, "NewGameState/en/newGameState1_0_8", text));
+    EXPECT_EQ(files.read(Directory::Documents, "NewGameState/en/newGameState1_0_8"), text);
+    ASSERT_TRUE(files.write(Directory::Documents, "NewGameState/en/newGameState1_0_8", "[]"));
+    EXPECT_EQ(files.read(Directory::Documents, "NewGameState/en/newGameState1_0_8"), "[]");
+    // Binary content goes through unchanged.
+    const std::string bytes("\x89PNG\0\r\n", 7);
+    ASSERT_TRUE(files.write(Directory::Caches, "correctWord.png", bytes));
+    EXPECT_EQ(files.read(Directory::Caches, "correctWord.png"), bytes);
+    // No temporary file is left beside the targets.
+    EXPECT_EQ(platform_test::listFolder(files.pathFor(Directory::Documents, "NewGameState/en")),
+              std::vector<std::string>{"newGameState1_0_8"});
+}
+
+TEST_F(DesktopFilesTest, MissingFilesAndFoldersReadAsAbsent) {
+    EXPECT_FALSE(files.write(Directory::Documents, "NoSuchFolder/file", "x"));
+    EXPECT_FALSE(std::filesystem::exists(files.pathFor(Directory::Documents, "NoSuchFolder")));
+    EXPECT_EQ(files.read(Directory::Documents, "nothing"), std::nullopt);
+    EXPECT_FALSE(files.exists(Directory::Documents, "nothing"));
+    ASSERT_TRUE(files.createDirectory(Directory::Documents, "MoreGameData"));
+    EXPECT_FALSE(files.exists(Directory::Documents, "MoreGameData"));  // a folder is not a file
+    EXPECT_EQ(files.read(Directory::Documents, "MoreGameData"), std::nullopt);
+    EXPECT_TRUE(log.mentions("NoSuchFolder"));
+}
+
+TEST_F(DesktopFilesTest, CreatesOneFolderLevelPerCallAndLeavesExistingOnesAlone) {
+    EXPECT_FALSE(files.createDirectory(Directory::Caches, "MoreGameImage/fr"));  // parent missing
+    EXPECT_FALSE(std::filesystem::exists(files.pathFor(Directory::Caches, "MoreGameImage")));
+    EXPECT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage"));
+    EXPECT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage/fr"));
+    ASSERT_TRUE(files.write(Directory::Caches, "MoreGameImage/fr/x.png", "picture"));
+    EXPECT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage/fr"));
+    EXPECT_EQ(files.read(Directory::Caches, "MoreGameImage/fr/x.png"), "picture");
+    ASSERT_TRUE(files.write(Directory::Caches, "plain", "file"));
+    EXPECT_FALSE(files.createDirectory(Directory::Caches, "plain"));  // a file stands there
+}
+
+TEST_F(DesktopFilesTest, RemovesFiles) {
+    ASSERT_TRUE(files.write(Directory::Documents, "gamecenterFile", "1"));
+    EXPECT_TRUE(files.remove(Directory::Documents, "gamecenterFile"));
+    EXPECT_FALSE(files.exists(Directory::Documents, "gamecenterFile"));
+    EXPECT_FALSE(files.remove(Directory::Documents, "gamecenterFile"));
+}
+
+TEST_F(DesktopFilesTest, TheResourcesAreReadOnly) {
+    EXPECT_EQ(files.read(Directory::Resource, "languages.languages"), "{\"en\":1}");
+    EXPECT_TRUE(files.exists(Directory::Resource, "languages.languages"));
+    EXPECT_FALSE(files.write(Directory::Resource, "languages.languages", "changed"));
+    EXPECT_FALSE(files.remove(Directory::Resource, "languages.languages"));
+    EXPECT_FALSE(files.createDirectory(Directory::Resource, "new"));
+    EXPECT_EQ(files.read(Directory::Resource, "languages.languages"), "{\"en\":1}");
+    EXPECT_TRUE(log.mentions("read-only"));
+}
+
+TEST_F(DesktopFilesTest, EveryOperationRefusesNamesThatLeaveTheirFolder) {
+    std::ofstream(temp.path() / "outside") << "keep";
+    const std::map<std::string, std::function<void(const std::string&)>> operations = {
+        {"pathFor", [&](const std::string& n) { files.pathFor(Directory::Documents, n); }},
+        {"read", [&](const std::string& n) { files.read(Directory::Documents, n); }},
+        {"write", [&](const std::string& n) { files.write(Directory::Documents, n, "x"); }},
+        {"exists", [&](const std::string& n) { files.exists(Directory::Documents, n); }},
+        {"createDirectory", [&](const std::string& n) { files.createDirectory(Directory::Documents, n); }},
+        {"remove", [&](const std::string& n) { files.remove(Directory::Documents, n); }},
+    };
+    const std::string outside = (temp.path() / "outside").string();
+    for (const auto& [operation, run] : operations) {
+        for (const std::string& name : {std::string("../../outside"), outside, std::string("out\0side", 8)}) {
+            SCOPED_TRACE(operation + " " + name);
+            EXPECT_THROW(run(name), InvalidFileName);
+        }
+    }
+    std::ifstream in(temp.path() / "outside");
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "keep");
+}
+
+TEST(AtomicFile, ACrashBeforeTheRenameLeavesTheOldContent) {
+    platform_test::TempDir temp;
+    const auto target = temp.path() / "newGameState1_0_8";
+    ASSERT_TRUE(AtomicFile::write(target, "old progress"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFile file(target);
+        file.append("new progress, half writ");
+        _exit(0);  // dies without committing or cleaning up, as a kill would
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(target);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "old progress");
+}
+
+TEST(AtomicFile, DiscardingLeavesTheTargetAndNoTemporaryFile) {
+    platform_test::TempDir temp;
+    const auto target = temp.path() / "file";
+    ASSERT_TRUE(AtomicFile::write(target, "one"));
+    {
+        AtomicFile file(target);
+        ASSERT_TRUE(file.isOpen());
+        ASSERT_TRUE(file.append("two"));
+    }
+    EXPECT_EQ(platform_test::listFolder(temp.path()), std::vector<std::string>{"file"});
+    std::string error;
+    EXPECT_FALSE(AtomicFile::write(temp.path() / "missing" / "file", "x", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+}  // namespace
