@@ -60,6 +60,9 @@ TEST(ContentCheckCommand, PrintsTheWordCountOfEveryCategoryAndTheTotals) {
     const std::string totals =
         language + ": " + std::to_string(codes.size()) + " categories, " + std::to_string(total) + " words";
     EXPECT_NE(run.out.find(totals), std::string::npos) << "missing totals: " << totals << run.out;
+    const std::regex allowShare("\n" + language + ": [0-9]+ of " + std::to_string(total) +
+                                " words \\([0-9.]+ %\\) rely on allow-" + language + "\\.txt");
+    EXPECT_TRUE(std::regex_search(run.out, allowShare)) << "missing allow-list share" << run.out;
   }
   EXPECT_NE(run.out.find("content check passed: 0 failures"), std::string::npos) << run.out;
 }

@@ -25,17 +25,49 @@ std::vector<std::vector<std::string>> unknownEnglish(const std::vector<WordRef>&
   return out;
 }
 
-std::vector<std::vector<std::string>> unknownFrench(const std::vector<WordRef>& words, const LanguageRules& rules) {
-  std::set<std::string> distinct;
-  for (const auto& word : words) {
-    if (word.wellFormed) distinct.insert(word.shape.runs.begin(), word.shape.runs.end());
+// The content writes Œ and Æ as OE and AE (the game's letter count does not fold the
+// ligatures), while the French dictionary knows only the ligature spelling: BOEUF stands
+// for BŒUF. Every way of reading the pairs as ligatures is tried.
+std::vector<std::string> ligatureSpellings(const std::string& run) {
+  std::vector<std::string> done;
+  std::vector<std::pair<std::string, std::size_t>> pending{{"", 0}};  // spelling so far, next byte
+  while (!pending.empty()) {
+    auto [spelling, at] = pending.back();
+    pending.pop_back();
+    if (at == run.size()) {
+      done.push_back(spelling);
+      continue;
+    }
+    if (run.compare(at, 2, "OE") == 0) pending.emplace_back(spelling + "Œ", at + 2);
+    if (run.compare(at, 2, "AE") == 0) pending.emplace_back(spelling + "Æ", at + 2);
+    pending.emplace_back(spelling + run[at], at + 1);
   }
-  const auto known = HunspellAnalysis::analysed({distinct.begin(), distinct.end()}, rules.hunspellDictionary);
+  return done;
+}
+
+std::vector<std::vector<std::string>> unknownFrench(const std::vector<WordRef>& words, const LanguageRules& rules) {
+  std::map<std::string, std::vector<std::string>> spellingsOf;
+  std::set<std::string> queries;
+  for (const auto& word : words) {
+    if (!word.wellFormed) continue;
+    for (const auto& run : word.shape.runs) {
+      if (spellingsOf.count(run)) continue;
+      spellingsOf[run] = ligatureSpellings(run);
+      queries.insert(spellingsOf[run].begin(), spellingsOf[run].end());
+    }
+  }
+  const auto known = HunspellAnalysis::analysed({queries.begin(), queries.end()}, rules.hunspellDictionary);
+  const auto isKnown = [&](const std::string& run) {
+    for (const auto& spelling : spellingsOf.at(run)) {
+      if (known.count(spelling)) return true;
+    }
+    return false;
+  };
   std::vector<std::vector<std::string>> out(words.size());
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (!words[i].wellFormed) continue;
     for (const auto& run : words[i].shape.runs) {
-      if (!known.count(run)) out[i].push_back(run);
+      if (!isKnown(run)) out[i].push_back(run);
     }
   }
   return out;
@@ -107,6 +139,9 @@ void check(const std::vector<WordRef>& words, const LanguageRules& rules, const 
                  words[i].line->text, unknownReason(rules, words[i], unknown[i], allowFile)});
   }
   const double share = words.empty() ? 0 : static_cast<double>(relying) / static_cast<double>(words.size());
+  report.summarise(rules.language, std::to_string(relying) + " of " + std::to_string(words.size()) + " words (" +
+                                       percent(share) + ") rely on " + allowFile + " (at most " +
+                                       percent(rules.maxAllowListShare) + ")");
   if (share > rules.maxAllowListShare) {
     report.fail({rules.language, "", allow.path, 0, "",
                  std::to_string(relying) + " of " + std::to_string(words.size()) + " words (" + percent(share) +

@@ -23,6 +23,9 @@ std::vector<Finding> sortedByPlace(std::vector<Finding> findings) {
 void Report::fail(Finding finding) { failures_.push_back(std::move(finding)); }
 void Report::note(Finding finding) { notes_.push_back(std::move(finding)); }
 void Report::count(CategoryCount count) { counts_.push_back(std::move(count)); }
+void Report::summarise(const std::string& language, std::string line) {
+  summaries_.emplace_back(language, std::move(line));
+}
 
 int Report::totalWords(const std::string& language) const {
   int total = 0;
@@ -59,12 +62,16 @@ void Report::printCounts(std::ostream& out, const std::string& language) const {
   out << language << ": " << categories << " categories, " << totalWords(language) << " words";
   if (categories > 0) out << " (smallest " << smallest << ", largest " << largest << ")";
   out << "\n";
+  for (const auto& [lang, line] : summaries_) {
+    if (lang == language) out << language << ": " << line << "\n";
+  }
 }
 
 void Report::print(std::ostream& out) const {
   std::set<std::string> languages;
   for (const auto& c : counts_) languages.insert(c.language);
   for (const auto& f : failures_) languages.insert(f.language);
+  for (const auto& s : summaries_) languages.insert(s.first);
   for (const auto& language : languages) printCounts(out, language);
   for (const auto& f : notes_) out << "note: " << format(f, root_) << "\n";
   for (const auto& f : sortedByPlace(failures_)) out << "FAIL: " << format(f, root_) << "\n";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Finding {
@@ -28,6 +29,8 @@ class Report {
   void fail(Finding finding);
   void note(Finding finding);
   void count(CategoryCount count);
+  // A line of figures printed under the language's totals.
+  void summarise(const std::string& language, std::string line);
 
   const std::vector<Finding>& failures() const { return failures_; }
   const std::vector<Finding>& notes() const { return notes_; }
@@ -47,5 +50,6 @@ class Report {
   std::vector<Finding> failures_;
   std::vector<Finding> notes_;
   std::vector<CategoryCount> counts_;
+  std::vector<std::pair<std::string, std::string>> summaries_;  // language, line
   std::filesystem::path root_;
 };
