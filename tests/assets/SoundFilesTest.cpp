@@ -98,8 +98,6 @@ double rms(const Channel& x, std::size_t from, std::size_t to) {
     return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, to - from)));
 }
 
-// Share of the energy above `hz`, through a second-order high-pass (the usual biquad form).
-
 // The loop turned half way round, so that its seam sits in the middle, between two stretches of
 // music that the listener hears on either side of it.
 Channel seamInMiddle(const Channel& x) {
@@ -109,6 +107,7 @@ Channel seamInMiddle(const Channel& x) {
     return r;
 }
 
+// A second-order high-pass, in the usual biquad form.
 Channel highPass(const Channel& x, double hz) {
     const double w = 2.0 * std::numbers::pi * hz / kRate;
     const double q = 1.0 / std::numbers::sqrt2;  // Butterworth: flat, no resonant bump
@@ -143,8 +142,10 @@ Stretches stretches(const Channel& x, std::size_t seam, std::size_t width, std::
     for (std::size_t at = 4 * width; at + 5 * width < x.size(); at += width / 2) {
         const double level = rms(x, at, at + width);
         const bool nearSeam = at + width + reach > seam && at < seam + reach;
-        (nearSeam ? s.seamMax : s.restMax) = std::max(nearSeam ? s.seamMax : s.restMax, level);
-        (nearSeam ? s.seamMin : s.restMin) = std::min(nearSeam ? s.seamMin : s.restMin, level);
+        double& loudest = nearSeam ? s.seamMax : s.restMax;
+        double& quietest = nearSeam ? s.seamMin : s.restMin;
+        loudest = std::max(loudest, level);
+        quietest = std::min(quietest, level);
     }
     return s;
 }
