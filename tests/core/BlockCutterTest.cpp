@@ -1,7 +1,7 @@
 #include "game/core/BlockWordToGuessHelper.h"
 #include "game/core/SeededRandom.h"
 #include "game/core/StringUtils.h"
-#include "support/ScriptedRandom.h"
+#include "core/support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

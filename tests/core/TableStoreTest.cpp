@@ -3,9 +3,9 @@
 #include "game/core/FileUtils.h"
 #include "game/core/StoreError.h"
 #include "game/core/loadsave.h"
-#include "support/FolderFileStore.h"
-#include "support/Recorders.h"
-#include "support/TempFolder.h"
+#include "core/support/FolderFileStore.h"
+#include "core/support/Recorders.h"
+#include "core/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

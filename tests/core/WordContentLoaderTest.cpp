@@ -1,5 +1,5 @@
 #include "game/core/WordContentLoader.h"
-#include "support/TempFolder.h"
+#include "core/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(WordContentLoader, ReadsBothLanguagesInListOrder) {
     EXPECT_EQ(content.CategoryReferenceEn().at("cat0001"), "FRUITS AND BERRIES");
     EXPECT_EQ(content.CategoryReferenceFr().at("cat0001"), "A LA MAISON");
     EXPECT_EQ(content.EnglishCategoryTable().at("cat0003"),
-              (std::vector<std::string>{"SAND", "WAVE", "T-SHIRT"}));
+              (std::vector<std::string>{"SAND", "WAVE", "SUN-HAT"}));
     EXPECT_EQ(content.FrenchCategoryTable().at("cat0002"),
               (std::vector<std::string>{"CRÈME", "GÂTEAU", "PÂTE-BRISÉE"}));
 }

@@ -1,6 +1,8 @@
 #include "game/core/BlockWordToGuessHelper.h"
 
+#include "game/core/DockType.h"
 #include "game/core/StringUtils.h"
+#include "game/core/TableUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -133,6 +135,51 @@ GoodLettersBlock BlockWordToGuessHelper::initGoodLettersBlock(const std::string&
 int BlockWordToGuessHelper::maxBlockCount(const std::string& word) {
     const SplitWord split = splitWord(word);
     return worstBlockCount(split.first.size()) + worstBlockCount(split.second.size());
+}
+
+std::vector<std::string> BlockWordToGuessHelper::initBadLettersBlocks(const std::vector<std::string>& goodBlocks,
+                                                                     const std::string& language,
+                                                                     const std::string& /*categoryCode*/) {
+    if (goodBlocks.size() >= static_cast<size_t>(K_MAX_BLOCKS)) return {};
+    const size_t needed = static_cast<size_t>(K_MAX_BLOCKS) - goodBlocks.size();
+    std::vector<std::string> decoys;
+    while (decoys.size() < needed) {
+        const auto word = words_.generateBadWord(language);
+        if (!word) break;  // every word of the language is already a decoy of this set-up
+        words_.saveWrongWord(*word, language);
+        const auto cleaned = StringUtils::upperAscii(StringUtils::removeWhitespaceAndHyphens(*word));
+        const auto blocks = cutLetters(StringUtils::letters(cleaned), random_);
+        decoys.insert(decoys.end(), blocks.begin(), blocks.end());
+        if (decoys.size() > needed) {
+            std::erase_if(decoys, [&](const std::string& block) {
+                return std::find(goodBlocks.begin(), goodBlocks.end(), block) != goodBlocks.end();
+            });
+            break;
+        }
+    }
+    if (decoys.size() > needed) decoys.resize(needed);
+    return decoys;
+}
+
+WordBlockSet BlockWordToGuessHelper::initBlockWordToGuess(const std::string& word, const std::string& language,
+                                                          const std::string& categoryCode) {
+    const auto good = initGoodLettersBlock(StringUtils::upperAscii(word));
+    const auto decoys = initBadLettersBlocks(good.blocks, language, categoryCode);
+    words_.resetWrongWordList(language);
+
+    WordBlockSet set;
+    int index = 1;
+    for (const auto& block : good.blocks) {
+        set.word.push_back({StringUtils::removeWhitespaceAndHyphens(block), DockType::K_GOOD_DOCK, index++});
+    }
+    for (const auto& block : decoys) {
+        set.word.push_back({StringUtils::removeWhitespace(block), DockType::K_BAD_DOCK, -1});
+    }
+    for (int round = 0; round < 5; ++round) TableUtils::shuffle(set.word, random_);
+    set.numberOfBlock = static_cast<int>(good.blocks.size());
+    set.separatorIndex = good.separatorIndex;
+    set.separatorType = good.separatorType;
+    return set;
 }
 
 }  // namespace core

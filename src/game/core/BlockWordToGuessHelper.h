@@ -7,6 +7,8 @@
 // whitespace than the one space, and a word that could cut into more than K_MAX_BLOCKS
 // blocks. The content check runs every word of the content through it.
 #include "game/core/RandomSource.h"
+#include "game/core/WordBlockSet.h"
+#include "game/core/WordToGuessHelper.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,24 @@ class BlockWordToGuessHelper {
 public:
     static constexpr int K_MAX_BLOCKS = 10;
 
+    BlockWordToGuessHelper(WordToGuessHelper& words, RandomSource& random) : words_(words), random_(random) {}
+
+    // The cutter with the app's random source.
+    GoodLettersBlock initGoodLettersBlock(const std::string& word) const { return initGoodLettersBlock(word, random_); }
+
+    // Decoy blocks for the tray, up to K_MAX_BLOCKS with the word's blocks: decoy words are drawn
+    // (and put on the decoy list) until their blocks reach the number needed; the draw that
+    // passes it drops every decoy block equal to a word block, and the drawing stops. The first
+    // blocks needed are kept, so a tray may hold fewer than ten. The category code is carried
+    // for the callers and does not change the result.
+    std::vector<std::string> initBadLettersBlocks(const std::vector<std::string>& goodBlocks,
+                                                  const std::string& language, const std::string& categoryCode);
+
+    // The whole set-up of one word: its blocks, the decoys, the decoy list emptied again, and
+    // every entry mixed by five shuffles.
+    WordBlockSet initBlockWordToGuess(const std::string& word, const std::string& language,
+                                      const std::string& categoryCode);
+
     // The cutter proper: blocks covering the letters from left to right. 12 to 15 letters have
     // fixed cuts (2,2,2,3,3 / 3,3,3,2,2 / 3,3,3,3,2 / 3,3,3,3,3); any other count is walked with
     // 2 or 3 letters drawn at random, 2 when 4 are left. No letters give no block; a single
@@ -44,6 +64,10 @@ public:
     // The most blocks that any draw of the cutter can give for this word (the separator
     // handled as initGoodLettersBlock does). Throws BlockCutError for a word it refuses.
     static int maxBlockCount(const std::string& word);
+
+private:
+    WordToGuessHelper& words_;
+    RandomSource& random_;
 };
 
 }  // namespace core
