@@ -24,7 +24,7 @@ std::vector<std::string> fileLines(const fs::path& path) {
   return lines;
 }
 
-// A copy of the good tree's configuration whose rules name another English word list.
+// A copy of the good tree's configuration, for each test to break in its own way.
 class BrokenConfig : public testing::Test {
  protected:
   void SetUp() override {
@@ -32,13 +32,20 @@ class BrokenConfig : public testing::Test {
     ASSERT_NE(::mkdtemp(name), nullptr);
     folder_ = name;
     fs::copy(fixture("good") + "/config", folder_);
-    std::ifstream in(folder_ / "rules.json");
-    std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    rules = std::regex_replace(rules, std::regex("/usr/share/dict/american-english-large"),
-                               (folder_ / "no-such-list").string());
-    std::ofstream(folder_ / "rules.json") << rules;
   }
   void TearDown() override { fs::remove_all(folder_); }
+
+  void replaceInRules(const std::string& from, const std::string& to) {
+    std::ifstream in(folder_ / "rules.json");
+    std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = rules.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    std::ofstream(folder_ / "rules.json") << rules.replace(at, from.size(), to);
+  }
+
+  ContentCheckRun check(const std::string& language) {
+    return runContentCheck({"--config", folder_.string(), fixture("good"), language});
+  }
 
   fs::path folder_;
 };
@@ -101,9 +108,28 @@ TEST(ContentCheckCommand, RefusesToRunOnBadArguments) {
 }
 
 TEST_F(BrokenConfig, RefusesToRunWithoutAnEnglishWordList) {
-  const auto run = runContentCheck({"--config", folder_.string(), fixture("good"), "en"});
+  const std::string missing = (folder_ / "no-such-list").string();
+  replaceInRules("/usr/share/dict/american-english-large", missing);
+  const auto run = check("en");
   EXPECT_EQ(run.exitCode, 2) << run.out;
-  EXPECT_NE(run.err.find((folder_ / "no-such-list").string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+}
+
+TEST_F(BrokenConfig, RefusesToRunWithAnUnknownHunspellDictionary) {
+  replaceInRules("\"fr_FR\"", "\"xx_NONE\"");
+  const auto run = check("fr");
+  EXPECT_EQ(run.exitCode, 2) << run.out;
+  EXPECT_NE(run.err.find("hunspell -d xx_NONE failed"), std::string::npos) << run.err;
+}
+
+TEST_F(BrokenConfig, RefusesToRunWithoutItsDenyList) {
+  for (const std::string language : {"en", "fr"}) {
+    const fs::path deny = folder_ / ("deny-" + language + ".txt");
+    fs::remove(deny);
+    const auto run = check(language);
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_NE(run.err.find(deny.string()), std::string::npos) << run.err;
+  }
 }
 
 TEST(ContentCheckCommand, RefusesToRunWithoutHunspell) {
@@ -113,16 +139,37 @@ TEST(ContentCheckCommand, RefusesToRunWithoutHunspell) {
   EXPECT_NE(run.err.find("cannot start hunspell"), std::string::npos) << run.err;
 }
 
-TEST(ContentCheckCommand, RefusesToRunWithAnUnknownHunspellDictionary) {
-  char name[] = "/tmp/content-check-config-XXXXXX";
-  ASSERT_NE(::mkdtemp(name), nullptr);
-  const fs::path folder = name;
-  fs::copy(fixture("good") + "/config", folder);
-  std::ifstream in(folder / "rules.json");
-  std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::ofstream(folder / "rules.json") << std::regex_replace(rules, std::regex("\"fr_FR\""), "\"xx_NONE\"");
-  const auto run = runContentCheck({"--config", folder.string(), fixture("good"), "fr"});
-  fs::remove_all(folder);
+// French content big enough that hunspell's input outgrows a pipe: a hunspell that stops
+// before reading it must still give a clear refusal, not kill the check.
+class FrenchWithUnknownDictionary : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/content-check-big-XXXXXX";
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    folder_ = name;
+    fs::copy(fixture("good") + "/config", folder_ / "config");
+    std::ifstream in(folder_ / "config" / "rules.json");
+    std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(folder_ / "config" / "rules.json") << std::regex_replace(rules, std::regex("\"fr_FR\""), "\"xx_NONE\"");
+    fs::create_directories(folder_ / "fr");
+    std::ofstream(folder_ / "fr" / "categories.txt") << "cat0002\ncat0001\n";
+    for (const std::string code : {"cat0001", "cat0002"}) {
+      std::ofstream words(folder_ / "fr" / (code + ".txt"));
+      words << "MOTS INVENTES POUR " << (code == "cat0001" ? "UN" : "DEUX") << "\n";
+      for (int i = 0; i < 10000; ++i) {
+        std::string word = code == "cat0001" ? "QA" : "QB";
+        for (int n = i; n > 0 || word.size() < 6; n /= 26) word += static_cast<char>('A' + n % 26);
+        words << word << "\n";
+      }
+    }
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path folder_;
+};
+
+TEST_F(FrenchWithUnknownDictionary, RefusesToRunWithAClearReason) {
+  const auto run = runContentCheck({"--config", (folder_ / "config").string(), folder_.string(), "fr"});
   EXPECT_EQ(run.exitCode, 2) << run.out;
   EXPECT_NE(run.err.find("hunspell -d xx_NONE failed"), std::string::npos) << run.err;
 }

@@ -16,9 +16,9 @@ void checkLanguage(const std::filesystem::path& root, const LanguageRules& rules
   const LanguageFiles files = ContentFiles::read(ContentFiles::languageFolder(root, language), language, report);
   CodeListCheck::check(files, rules, report);
   const std::vector<WordRef> words = CategoryCheck::check(files, rules, report);
-  const EntryList deny = EntryLists::read(configFolder / ("deny-" + language + ".txt"), language, report);
+  const EntryList deny = EntryLists::read(configFolder / ("deny-" + language + ".txt"), language, true, report);
   DenyListCheck::check(words, deny, language, report);
-  const EntryList allow = EntryLists::read(configFolder / ("allow-" + language + ".txt"), language, report);
+  const EntryList allow = EntryLists::read(configFolder / ("allow-" + language + ".txt"), language, false, report);
   DictionaryCheck::check(words, rules, allow, report);
   GameCoreCheck::check(files, words, report);
 }

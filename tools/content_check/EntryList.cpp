@@ -3,13 +3,15 @@
 #include "Utf8.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace EntryLists {
 
-EntryList read(const std::filesystem::path& path, const std::string& language, Report& report) {
+EntryList read(const std::filesystem::path& path, const std::string& language, bool required, Report& report) {
   EntryList list;
   list.path = path;
   std::ifstream in(path, std::ios::binary);
+  if (!in && required) throw std::runtime_error("cannot read " + path.string());
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);

@@ -20,8 +20,9 @@ struct EntryList {
 
 namespace EntryLists {
 
-// A missing file is an empty list (the allow-lists start out empty); a line that is not
-// valid UTF-8 is reported and left out.
-EntryList read(const std::filesystem::path& path, const std::string& language, Report& report);
+// A line that is not valid UTF-8 is reported and left out. A missing file is an empty
+// list when it is optional (the allow-lists start out empty); a required one (a deny-list,
+// whose absence would let every word through) throws std::runtime_error.
+EntryList read(const std::filesystem::path& path, const std::string& language, bool required, Report& report);
 
 }  // namespace EntryLists

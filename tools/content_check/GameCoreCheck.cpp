@@ -99,6 +99,10 @@ void compareCategory(const LanguageFiles& files, const CategoryFile& category, c
     report.fail({files.language, category.code, category.path, 0, "", "the game's loader does not read this category"});
     return;
   }
+  if (category.displayName && trimmed(name->second) != category.displayName->text) {
+    report.fail({files.language, category.code, category.path, category.displayName->number,
+                 category.displayName->text, "the game's loader reads the display name as \"" + name->second + "\""});
+  }
   if (words->second.size() != category.words.size()) {
     report.fail({files.language, category.code, category.path, 0, "",
                  "the game's loader reads " + std::to_string(words->second.size()) + " words, the check " +

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,12 @@ Output run(const std::vector<std::string>& args, const std::string& input) {
   }
   Output result;
   std::thread writer([fd = in[1], &input]() mutable {
+    // A hunspell that gives up early closes its input: the write must fail with EPIPE
+    // rather than kill the check, so SIGPIPE is blocked in this thread alone.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     writeAll(fd, input);
     closeFd(fd);
   });
