@@ -15,6 +15,7 @@
 
 #include "engine/core/MainQueue.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/time/Clock.h"
 
 namespace platform_test {
 
@@ -57,6 +58,16 @@ inline bool pumpUntil(engine::MainQueue& queue, const std::function<bool()>& don
     }
     return false;
 }
+
+// A frame clock the test moves by hand.
+class ManualClock : public engine::Clock {
+public:
+    int64_t nowMs() const override { return now_; }
+    void advance(int64_t ms) { now_ += ms; }
+
+private:
+    int64_t now_ = 0;
+};
 
 struct CapturedLog {
     std::vector<std::string> lines;
