@@ -6,6 +6,10 @@
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
 #include "game/core/FileUtils.h"
+#include "game/core/GUIDHelper.h"
+#include "game/core/GameStateHelper.h"
+#include "game/core/LanguageState.h"
+#include "game/core/VersionManager.h"
 #include "game/core/JsonFile.h"
 #include "game/core/WordBlockGameLogic.h"
 #include "game/core/WordContent.h"
@@ -72,6 +76,10 @@ struct CoreWorld {
     core::BlockWordToGuessHelper blocks{words, random};
     core::ChanceManager chances;
     core::WordBlockGameLogic logic{words, blocks, chances};
+    core::GameStateHelper states{store, fileUtils, errors};
+    core::GUIDHelper guids{store, fileUtils, random};
+    core::LanguageState languages{states, content};
+    core::VersionManager versions{{files, fileUtils, store, errors, states, guids, languages, log}};
 };
 
 }  // namespace coretest

@@ -1,0 +1,19 @@
+#include "game/core/CreditsState.h"
+
+namespace core {
+
+Json CreditsState::toJson() const {
+    Json out = RecordJson::begin(unknown);
+    RecordJson::put(out, "isAlreadyInitCredits", isAlreadyInitCredits);
+    return out;
+}
+
+CreditsState CreditsState::fromJson(const Json& value, const std::string& where) {
+    const RecordReader in(value, where);
+    CreditsState state;
+    state.isAlreadyInitCredits = in.boolean("isAlreadyInitCredits");
+    state.unknown = in.unknownKeys({"isAlreadyInitCredits"});
+    return state;
+}
+
+}  // namespace core

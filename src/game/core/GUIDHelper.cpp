@@ -1,0 +1,41 @@
+#include "game/core/GUIDHelper.h"
+
+namespace core {
+
+Json GuidRecord::toJson() const {
+    Json out = RecordJson::begin(unknown);
+    RecordJson::put(out, "guid", guid);
+    return out;
+}
+
+GuidRecord GuidRecord::fromJson(const Json& value, const std::string& where) {
+    const RecordReader in(value, where);
+    GuidRecord record;
+    record.guid = in.text("guid");
+    record.unknown = in.unknownKeys({"guid"});
+    return record;
+}
+
+std::string GUIDHelper::generateGUID() {
+    static constexpr char kCharacters[] = "ABCDEF123456789";
+    std::string guid;
+    for (int position = 1; position <= 36; ++position) {
+        if (position == 9 || position == 14 || position == 19 || position == 24) {
+            guid += '-';
+        } else {
+            guid += kCharacters[random_.randomInt(15) - 1];
+        }
+    }
+    return guid;
+}
+
+GuidRecord GUIDHelper::loadGUID() {
+    if (!fileUtils_.doesFileExist(K_FILE_GUID, Directory::Documents)) {
+        GuidRecord fresh;
+        fresh.guid = generateGUID();
+        store_.saveTable(fresh.toJson(), K_FILE_GUID);
+    }
+    return GuidRecord::fromJson(store_.loadTable(K_FILE_GUID), K_FILE_GUID);
+}
+
+}  // namespace core

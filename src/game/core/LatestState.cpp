@@ -1,0 +1,46 @@
+#include "game/core/LatestState.h"
+
+namespace core {
+
+LatestState defaultLatestState() {
+    LatestState state;
+    state.categoryIndex = 0;
+    state.userUID = "none";
+    state.errorScene = "none";
+    state.errorFunction = "none";
+    state.stuckingCategoryFunction = "none";
+    state.errorMessage = "none";
+    state.stackTrace = "none";
+    return state;
+}
+
+Json LatestState::toJson() const {
+    Json out = RecordJson::begin(unknown);
+    RecordJson::put(out, "categoryIndex", categoryIndex);
+    RecordJson::put(out, "userUID", userUID);
+    RecordJson::put(out, "errorScene", errorScene);
+    RecordJson::put(out, "errorFunction", errorFunction);
+    RecordJson::put(out, "stuckingCategoryFunction", stuckingCategoryFunction);
+    RecordJson::put(out, "errorMessage", errorMessage);
+    RecordJson::put(out, "stackTrace", stackTrace);
+    RecordJson::put(out, "categoryState", categoryState);
+    return out;
+}
+
+LatestState LatestState::fromJson(const Json& value, const std::string& where) {
+    const RecordReader in(value, where);
+    LatestState state;
+    state.categoryIndex = in.textOrNumber("categoryIndex");
+    state.userUID = in.text("userUID");
+    state.errorScene = in.text("errorScene");
+    state.errorFunction = in.text("errorFunction");
+    state.stuckingCategoryFunction = in.text("stuckingCategoryFunction");
+    state.errorMessage = in.text("errorMessage");
+    state.stackTrace = in.text("stackTrace");
+    if (const Json* category = in.field("categoryState")) state.categoryState = *category;
+    state.unknown = in.unknownKeys({"categoryIndex", "userUID", "errorScene", "errorFunction",
+                                    "stuckingCategoryFunction", "errorMessage", "stackTrace", "categoryState"});
+    return state;
+}
+
+}  // namespace core
