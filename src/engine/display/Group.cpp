@@ -81,7 +81,10 @@ void Group::collectChildHits(Point p, std::vector<std::shared_ptr<DisplayObject>
 }
 
 void Group::collectHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded) {
-    if (!isVisible || alpha <= 0) return;
+    if (!isVisible || alpha <= 0) {
+        shielded = shielded || touchShield;  // a modal overlay shields even while it is faded out
+        return;
+    }
     const size_t before = out.size();
     collectChildHits(p, out, shielded);
     if (out.size() > before) out.push_back(shared_from_this());
