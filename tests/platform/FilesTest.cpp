@@ -104,58 +104,6 @@ TEST_F(DesktopFilesTest, MissingFilesAndFoldersReadAsAbsent) {
     EXPECT_TRUE(log.mentions("NoSuchFolder"));
 }
 
-TEST_F(DesktopFilesTest, CreatesOneFolderLevelPerCallAndLeavesExistingOnesAlone) {
-    EXPECT_FALSE(files.createDirectory(Directory::Caches, "MoreGameImage/fr"));  // parent missing
-    EXPECT_FALSE(std::filesystem::exists(files.pathFor(Directory::Caches, "MoreGameImage")));
-    EXPECT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage"));
-    EXPECT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage/fr"));
-    ASSERT_TRUE(files.write(Directory::Caches, "MoreGameImage/fr/x.png", "picture"));
-    EXPECT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage/fr"));
-    EXPECT_EQ(files.read(Directory::Caches, "MoreGameImage/fr/x.png"), "picture");
-    ASSERT_TRUE(files.write(Directory::Caches, "plain", "file"));
-    EXPECT_FALSE(files.createDirectory(Directory::Caches, "plain"));  // a file stands there
-}
-
-TEST_F(DesktopFilesTest, RemovesFiles) {
-    ASSERT_TRUE(files.write(Directory::Documents, "gamecenterFile", "1"));
-    EXPECT_TRUE(files.remove(Directory::Documents, "gamecenterFile"));
-    EXPECT_FALSE(files.exists(Directory::Documents, "gamecenterFile"));
-    EXPECT_FALSE(files.remove(Directory::Documents, "gamecenterFile"));
-}
-
-TEST_F(DesktopFilesTest, TheResourcesAreReadOnly) {
-    EXPECT_EQ(files.read(Directory::Resource, "languages.languages"), "{\"en\":1}");
-    EXPECT_TRUE(files.exists(Directory::Resource, "languages.languages"));
-    EXPECT_FALSE(files.write(Directory::Resource, "languages.languages", "changed"));
-    EXPECT_FALSE(files.remove(Directory::Resource, "languages.languages"));
-    EXPECT_FALSE(files.createDirectory(Directory::Resource, "new"));
-    EXPECT_EQ(files.read(Directory::Resource, "languages.languages"), "{\"en\":1}");
-    EXPECT_TRUE(log.mentions("read-only"));
-}
-
-TEST_F(DesktopFilesTest, EveryOperationRefusesNamesThatLeaveTheirFolder) {
-    std::ofstream(temp.path() / "outside") << "keep";
-    const std::map<std::string, std::function<void(const std::string&)>> operations = {
-        {"pathFor", [&](const std::string& n) { files.pathFor(Directory::Documents, n); }},
-        {"read", [&](const std::string& n) { files.read(Directory::Documents, n); }},
-        {"write", [&](const std::string& n) { files.write(Directory::Documents, n, "x"); }},
-        {"exists", [&](const std::string& n) { files.exists(Directory::Documents, n); }},
-        {"createDirectory", [&](const std::string& n) { files.createDirectory(Directory::Documents, n); }},
-        {"remove", [&](const std::string& n) { files.remove(Directory::Documents, n); }},
-    };
-    const std::string outside = (temp.path() / "outside").string();
-    for (const auto& [operation, run] : operations) {
-        for (const std::string& name : {std::string("../../outside"), outside, std::string("out\0side", 8)}) {
-            SCOPED_TRACE(operation + " " + name);
-            EXPECT_THROW(run(name), InvalidFileName);
-        }
-    }
-    std::ifstream in(temp.path() / "outside");
-    std::string content;
-    in >> content;
-    EXPECT_EQ(content, "keep");
-}
-
 TEST(AtomicFile, ACrashBeforeTheRenameLeavesTheOldContent) {
     platform_test::TempDir temp;
     const auto target = temp.path() / "newGameState1_0_8";

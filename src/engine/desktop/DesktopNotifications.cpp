@@ -1,6 +1,5 @@
 #include "engine/desktop/DesktopNotifications.h"
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -19,13 +18,6 @@ nlohmann::json toJson(ReminderId id, int64_t epoch, const Reminder& r) {
 }
 
 }  // namespace
-
-WallClock systemWallClock() {
-    return [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
-}
 
 DesktopNotifications::DesktopNotifications(MainQueue& queue, const Clock& clock, Setup setup, PlatformLog log)
     : queue_(queue), clock_(clock), setup_(std::move(setup)), log_(std::move(log)) {

@@ -12,15 +12,12 @@
 
 #include "engine/core/MainQueue.h"
 #include "engine/desktop/NotificationPresenter.h"
+#include "engine/desktop/WallClock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
-
-// Seconds since the epoch, UTC: the calendar clock reminders are set on.
-using WallClock = std::function<int64_t()>;
-WallClock systemWallClock();
 
 class DesktopNotifications : public Notifications {
 public:

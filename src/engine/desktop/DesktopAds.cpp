@@ -1,0 +1,27 @@
+#include "engine/desktop/DesktopAds.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/UtcDateTime.h"
+
+#include "engine/desktop/AtomicFile.h"
+
+namespace engine {
+
+DesktopAds::DesktopAds(MainQueue& queue, std::filesystem::path recordFile, WallClock wallClock, PlatformLog log)
+    : queue_(queue), file_(std::move(recordFile)), wallClock_(std::move(wallClock)), log_(std::move(log)) {}
+
+void DesktopAds::init(const std::string& provider, const std::string& applicationId, AdListener listener) {
+    const nlohmann::json record = {{"provider", provider},
+                                   {"initialisedAt", UtcTime::toIso8601(wallClock_())},
+                                   {"hasApplicationId", !applicationId.empty()}};
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    std::string error;
+    if (!AtomicFile::write(file_, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error))
+        log_("ads: " + error);
+    if (listener)
+        queue_.post([listener = std::move(listener), provider] { listener(AdEvent{provider, "init", false}); });
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// The rules every Files implementation keeps, checked on the desktop one and on the fake
+// that the game's tests use, so that the fake cannot drift from the real thing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/desktop/DesktopFiles.h"
+#include "engine/testing/fakes/FakeFiles.h"
+#include "platform/TestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+struct FilesUnderTest {
+    platform_test::TempDir temp;
+    std::unique_ptr<Files> files;
+};
+
+using Maker = std::function<std::unique_ptr<FilesUnderTest>()>;
+
+std::unique_ptr<FilesUnderTest> desktop() {
+    auto t = std::make_unique<FilesUnderTest>();
+    std::filesystem::create_directories(t->temp.path() / "resource/languages");
+    std::ofstream(t->temp.path() / "resource/languages/languages.languages") << "{}";
+    t->files = std::make_unique<DesktopFiles>(
+        DesktopDirectories{t->temp.path() / "documents", t->temp.path() / "caches", t->temp.path() / "tmp",
+                           t->temp.path() / "resource", t->temp.path() / "platform"},
+        [](std::string_view) {});
+    return t;
+}
+
+std::unique_ptr<FilesUnderTest> fake() {
+    auto t = std::make_unique<FilesUnderTest>();
+    auto files = std::make_unique<FakeFiles>();
+    files->addResource("languages/languages.languages", "{}");
+    t->files = std::move(files);
+    return t;
+}
+
+class FilesContract : public ::testing::TestWithParam<std::pair<const char*, Maker>> {
+protected:
+    void SetUp() override {
+        under = GetParam().second();
+        files = under->files.get();
+    }
+    std::unique_ptr<FilesUnderTest> under;
+    Files* files = nullptr;
+};
+
+TEST_P(FilesContract, FoldersAreMadeOneLevelAtATimeAndFilesOnlyGoIntoThem) {
+    EXPECT_FALSE(files->write(Directory::Documents, "NewGameState/en/state", "x"));
+    EXPECT_FALSE(files->createDirectory(Directory::Documents, "NewGameState/en"));
+    EXPECT_TRUE(files->createDirectory(Directory::Documents, "NewGameState"));
+    EXPECT_TRUE(files->createDirectory(Directory::Documents, "NewGameState/en"));
+    ASSERT_TRUE(files->write(Directory::Documents, "NewGameState/en/state", "{\"a\":1}"));
+    EXPECT_TRUE(files->createDirectory(Directory::Documents, "NewGameState/en"));  // exists: left alone
+    EXPECT_EQ(files->read(Directory::Documents, "NewGameState/en/state"), "{\"a\":1}");
+    EXPECT_FALSE(files->exists(Directory::Documents, "NewGameState"));  // a folder is not a file
+    EXPECT_FALSE(files->createDirectory(Directory::Documents, "NewGameState/en/state"));  // a file stands there
+    EXPECT_FALSE(files->write(Directory::Documents, "NewGameState", "x"));  // a folder stands there
+}
+
+TEST_P(FilesContract, TheFourDirectoriesAreSeparate) {
+    ASSERT_TRUE(files->write(Directory::Documents, "same", "documents"));
+    ASSERT_TRUE(files->write(Directory::Caches, "same", "caches"));
+    ASSERT_TRUE(files->write(Directory::Temporary, "same", "temporary"));
+    EXPECT_EQ(files->read(Directory::Documents, "same"), "documents");
+    EXPECT_EQ(files->read(Directory::Caches, "same"), "caches");
+    EXPECT_EQ(files->read(Directory::Temporary, "same"), "temporary");
+    EXPECT_FALSE(files->exists(Directory::Resource, "same"));
+    EXPECT_NE(files->pathFor(Directory::Documents, "same"), files->pathFor(Directory::Caches, "same"));
+}
+
+TEST_P(FilesContract, RewritingReplacesTheWholeFileAndRemovingDeletesIt) {
+    ASSERT_TRUE(files->write(Directory::Documents, "languageFile", "\"fr\" and more text"));
+    ASSERT_TRUE(files->write(Directory::Documents, "languageFile", "\"en\""));
+    EXPECT_EQ(files->read(Directory::Documents, "languageFile"), "\"en\"");
+    ASSERT_TRUE(files->write(Directory::Documents, "empty", ""));
+    EXPECT_TRUE(files->exists(Directory::Documents, "empty"));
+    EXPECT_EQ(files->read(Directory::Documents, "empty"), "");
+    EXPECT_TRUE(files->remove(Directory::Documents, "languageFile"));
+    EXPECT_FALSE(files->exists(Directory::Documents, "languageFile"));
+    EXPECT_EQ(files->read(Directory::Documents, "languageFile"), std::nullopt);
+    EXPECT_FALSE(files->remove(Directory::Documents, "languageFile"));
+}
+
+TEST_P(FilesContract, TheResourcesCanBeReadButNotChanged) {
+    EXPECT_TRUE(files->exists(Directory::Resource, "languages/languages.languages"));
+    EXPECT_EQ(files->read(Directory::Resource, "languages/languages.languages"), "{}");
+    EXPECT_FALSE(files->write(Directory::Resource, "languages/languages.languages", "changed"));
+    EXPECT_FALSE(files->write(Directory::Resource, "new", "x"));
+    EXPECT_FALSE(files->remove(Directory::Resource, "languages/languages.languages"));
+    EXPECT_FALSE(files->createDirectory(Directory::Resource, "more"));
+    EXPECT_EQ(files->read(Directory::Resource, "languages/languages.languages"), "{}");
+}
+
+TEST_P(FilesContract, EveryOperationRefusesNamesThatLeaveTheirFolder) {
+    const std::map<std::string, std::function<void(const std::string&)>> operations = {
+        {"pathFor", [&](const std::string& n) { files->pathFor(Directory::Documents, n); }},
+        {"read", [&](const std::string& n) { files->read(Directory::Documents, n); }},
+        {"write", [&](const std::string& n) { files->write(Directory::Documents, n, "x"); }},
+        {"exists", [&](const std::string& n) { files->exists(Directory::Documents, n); }},
+        {"createDirectory", [&](const std::string& n) { files->createDirectory(Directory::Caches, n); }},
+        {"remove", [&](const std::string& n) { files->remove(Directory::Documents, n); }},
+    };
+    for (const auto& [operation, run] : operations) {
+        for (const std::string& name : {std::string("../../outside"), std::string("/etc/passwd"),
+                                        std::string("a/../../b"), std::string("out\0side", 8)}) {
+            SCOPED_TRACE(operation + " " + name);
+            EXPECT_THROW(run(name), InvalidFileName);
+        }
+    }
+    for (const auto& operation : {"write", "createDirectory", "remove"}) {
+        SCOPED_TRACE(operation);
+        EXPECT_THROW(operations.at(operation)(""), InvalidFileName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, FilesContract,
+                         ::testing::Values(std::make_pair("desktop", Maker(desktop)), std::make_pair("fake", Maker(fake))),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+}  // namespace
