@@ -1,0 +1,256 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/sdl/ShapeMasks.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr uint64_t kStaleFrames = 300;  // six seconds at 50 frames per second
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+SDL_FRect toRect(const Bounds& b) {
+    return {static_cast<float>(b.xMin), static_cast<float>(b.yMin), static_cast<float>(b.width()),
+            static_cast<float>(b.height())};
+}
+
+SDL_Rect toClip(const Bounds& b) {
+    const int x0 = static_cast<int>(std::floor(b.xMin)), y0 = static_cast<int>(std::floor(b.yMin));
+    const int x1 = static_cast<int>(std::ceil(b.xMax)), y1 = static_cast<int>(std::ceil(b.yMax));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::string number(double v) { return std::to_string(std::lround(v * 1000)); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, FontRegistry& fonts) : target_(target), fonts_(fonts) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+SDL_Color Renderer::toSdl(Color c) const { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha_)}; }
+
+void Renderer::drawDisplay(const Display& display, const Letterbox& box) {
+    const Color bg = display.backgroundColor;
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(target_);
+    const Bounds area{box.offsetX, box.offsetY, box.offsetX + display.contentWidth() * box.scale,
+                      box.offsetY + display.contentHeight() * box.scale};
+    clip_.reset();
+    const auto previous = pushClip(area);
+    draw(display.stage(), box.transform(), 1);
+    popClip(previous);
+}
+
+void Renderer::drawObject(const DisplayObject& object, const Affine& parentToPixels) {
+    clip_.reset();
+    SDL_RenderSetClipRect(target_, nullptr);
+    draw(object, parentToPixels, 1);
+}
+
+void Renderer::endFrame() {
+    ++frame_;
+    if (frame_ % 50 != 0) return;
+    std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastUsed + kStaleFrames < frame_; });
+}
+
+void Renderer::draw(const DisplayObject& object, const Affine& parent, double parentAlpha) {
+    if (!object.isVisible || object.alpha <= 0) return;
+    const Affine savedMatrix = matrix_;
+    const double savedAlpha = alpha_;
+    matrix_ = parent * object.localTransform();
+    alpha_ = parentAlpha * std::min(1.0, object.alpha);
+    object.accept(*this);
+    matrix_ = savedMatrix;
+    alpha_ = savedAlpha;
+}
+
+void Renderer::visit(const Group& group) {
+    const Affine m = matrix_;
+    const double a = alpha_;
+    for (const auto& child : group.children()) draw(*child, m, a);
+}
+
+std::optional<SDL_Rect> Renderer::pushClip(const Bounds& pixels) {
+    const auto previous = clip_;
+    SDL_Rect rect = toClip(pixels);
+    if (previous) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&rect, &*previous, &both)) both = {rect.x, rect.y, 0, 0};
+        rect = both;
+    }
+    clip_ = rect;
+    SDL_RenderSetClipRect(target_, &rect);
+    return previous;
+}
+
+void Renderer::popClip(const std::optional<SDL_Rect>& previous) {
+    clip_ = previous;
+    SDL_RenderSetClipRect(target_, previous ? &*previous : nullptr);
+}
+
+void Renderer::visit(const Container& container) {
+    const auto previous = pushClip(matrix_.applyToBounds(container.clipBox()));
+    if (clip_->w > 0 && clip_->h > 0) visit(static_cast<const Group&>(container));
+    popClip(previous);
+}
+
+void Renderer::fillBox(const Bounds& local, Color color) {
+    const SDL_Color c = toSdl(color);
+    if (c.a == 0 || local.isEmpty()) return;
+    if (matrix_.isAxisAligned()) {
+        const SDL_FRect r = toRect(matrix_.applyToBounds(local));
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(target_, &r);
+        return;
+    }
+    const Point corners[4] = {{local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax},
+                              {local.xMin, local.yMax}};
+    fillPolygon(corners, color);
+}
+
+void Renderer::fillPolygon(const Point (&local)[4], Color color) {
+    const SDL_Color c = toSdl(color);
+    if (c.a == 0) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point p = matrix_.apply(local[i]);
+        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {0, 0}};
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_, nullptr, v, 4, kQuad, 6);
+}
+
+void Renderer::drawPicture(const Picture& picture, const Bounds& local, Color tint) {
+    const SDL_Color c = toSdl(tint);
+    if (c.a == 0 || !picture.texture) return;
+    SDL_Texture* tex = picture.texture.get();
+    if (matrix_.isAxisAligned()) {
+        const SDL_FRect r = toRect(matrix_.applyToBounds(local));
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyF(target_, tex, nullptr, &r);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const Point corners[4] = {{local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax},
+                              {local.xMin, local.yMax}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point p = matrix_.apply(corners[i]);
+        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, uv[i]};
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_, tex, v, 4, kQuad, 6);
+}
+
+void Renderer::strokeBox(const Bounds& b, double width, Color color) {
+    if (width <= 0) return;
+    const double h = width / 2;
+    fillBox({b.xMin - h, b.yMin - h, b.xMax + h, b.yMin + h}, color);  // top
+    fillBox({b.xMin - h, b.yMax - h, b.xMax + h, b.yMax + h}, color);  // bottom
+    fillBox({b.xMin - h, b.yMin + h, b.xMin + h, b.yMax - h}, color);  // left
+    fillBox({b.xMax - h, b.yMin + h, b.xMax + h, b.yMax - h}, color);  // right
+}
+
+const Renderer::Picture* Renderer::picture(const std::string& key, const std::function<SurfacePtr()>& make) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Picture p;
+        if (SurfacePtr surface = make()) {
+            p.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+            p.width = surface->w;
+            p.height = surface->h;
+            if (p.texture) {
+                SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
+            }
+        }
+        it = cache_.emplace(key, std::move(p)).first;  // a failure is cached too: no retry every frame
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Renderer::visit(const Rect& rect) {
+    const Bounds box = rect.localBounds();
+    fillBox(box, rect.fill);
+    if (rect.stroke.a > 0) strokeBox(box, rect.strokeWidth, rect.stroke);
+}
+
+void Renderer::visit(const RoundedRect& rect) {
+    const double s = fonts_.scaleFactor();
+    const int w = static_cast<int>(std::lround(rect.width * s));
+    const int h = static_cast<int>(std::lround(rect.height * s));
+    const double r = rect.cornerRadius * s;
+    const Bounds box = rect.localBounds();
+    if (rect.fill.a > 0) {
+        const std::string key = "round|" + std::to_string(w) + "|" + std::to_string(h) + "|" + number(r);
+        if (const Picture* p = picture(key, [&] { return roundedRectMask(w, h, r); })) drawPicture(*p, box, rect.fill);
+    }
+    if (rect.stroke.a > 0 && rect.strokeWidth > 0) {
+        const double sw = rect.strokeWidth * s;
+        const std::string key =
+            "outline|" + std::to_string(w) + "|" + std::to_string(h) + "|" + number(r) + "|" + number(sw);
+        if (const Picture* p = picture(key, [&] { return roundedRectOutlineMask(w, h, r, sw); })) {
+            // The outline's picture is rounded up to whole pixels around the box.
+            const double grow = rect.strokeWidth / 2;
+            const Bounds outer{box.xMin - grow, box.yMin - grow, box.xMin - grow + p->width / s,
+                               box.yMin - grow + p->height / s};
+            drawPicture(*p, outer, rect.stroke);
+        }
+    }
+}
+
+void Renderer::visit(const Line& line) {
+    if (line.points.size() < 2 || line.strokeWidth <= 0) return;
+    const double h = line.strokeWidth / 2;
+    for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+        const Point a = line.points[i], b = line.points[i + 1];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len <= 0) continue;
+        if (a.y == b.y || a.x == b.x) {  // upright: a plain box
+            const Bounds box = a.y == b.y ? Bounds::of(a.x, a.y - h, b.x, b.y + h) : Bounds::of(a.x - h, a.y, b.x + h, b.y);
+            fillBox(box, line.stroke);
+            continue;
+        }
+        const double nx = -(b.y - a.y) / len * h, ny = (b.x - a.x) / len * h;
+        const Point quad[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+        fillPolygon(quad, line.stroke);
+    }
+}
+
+void Renderer::visit(const Image& image) {
+    const Picture* p = picture("image|" + image.cacheKey(), [&]() -> SurfacePtr {
+        SurfacePtr s(IMG_Load(image.file().string().c_str()));
+        if (!s) std::fprintf(stderr, "quorvane: cannot read the picture %s: %s\n", image.file().string().c_str(),
+                             IMG_GetError());
+        return s;
+    });
+    if (p) drawPicture(*p, image.localBounds(), image.fill);
+}
+
+void Renderer::visit(const Text& text) {
+    if (text.text().empty()) return;
+    const std::string key = "text|" + text.font() + "|" + std::to_string(fonts_.pixelSize(text.fontSize())) + "|" +
+                            number(text.boxWidth()) + "|" + number(text.boxHeight()) + "|" +
+                            std::to_string(static_cast<int>(text.align())) + "|" + text.text();
+    const Picture* p = picture(key, [&] { return fonts_.render(text); });
+    if (!p) return;
+    const double s = fonts_.scaleFactor();
+    const Bounds box = text.localBounds();
+    drawPicture(*p, {box.xMin, box.yMin, box.xMin + p->width / s, box.yMin + p->height / s}, text.fill);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,72 @@
+#pragma once
+// Draws the display tree through an SDL renderer: the window's, or a software renderer on a
+// surface when there is no display. Rectangles and lines are geometry; images, texts and
+// rounded rectangles are textures (texts and rounded bodies drawn once, then cached), tinted
+// by colour and alpha modulation. Anything rotated or skewed goes through SDL_RenderGeometry;
+// upright boxes take SDL's faster blits. Pictures no frame has used for a while are freed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/display/Display.h"
+#include "engine/sdl/FontRegistry.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+class Renderer : private DisplayVisitor {
+public:
+    Renderer(SDL_Renderer* target, FontRegistry& fonts);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the whole output to the background colour and draws the stage into the
+    // letterboxed content area (nothing is drawn outside it).
+    void drawDisplay(const Display& display, const Letterbox& box);
+    // Draws one object and its children; parentToPixels maps its parent's coordinates to the
+    // output's pixels. Its ancestors' alpha and visibility are not applied.
+    void drawObject(const DisplayObject& object, const Affine& parentToPixels);
+    // Call once per frame: ages the cached pictures and frees the stale ones.
+    void endFrame();
+    size_t cachedPictures() const { return cache_.size(); }
+
+private:
+    struct Picture {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    void draw(const DisplayObject& object, const Affine& parent, double parentAlpha);
+    void visit(const Group& group) override;
+    void visit(const Container& container) override;
+    void visit(const Rect& rect) override;
+    void visit(const RoundedRect& rect) override;
+    void visit(const Line& line) override;
+    void visit(const Image& image) override;
+    void visit(const Text& text) override;
+
+    void fillBox(const Bounds& local, Color color);
+    void fillPolygon(const Point (&local)[4], Color color);
+    void drawPicture(const Picture& picture, const Bounds& local, Color tint);
+    void strokeBox(const Bounds& outline, double width, Color color);
+    const Picture* picture(const std::string& key, const std::function<SurfacePtr()>& make);
+    SDL_Color toSdl(Color c) const;
+    std::optional<SDL_Rect> pushClip(const Bounds& pixels);
+    void popClip(const std::optional<SDL_Rect>& previous);
+
+    SDL_Renderer* target_;
+    FontRegistry& fonts_;
+    std::unordered_map<std::string, Picture> cache_;
+    uint64_t frame_ = 0;
+    // The walk's state: the current object's transform to pixels and its accumulated alpha.
+    Affine matrix_;
+    double alpha_ = 1;
+    std::optional<SDL_Rect> clip_;
+};
+
+}  // namespace engine::sdl

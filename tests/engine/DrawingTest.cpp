@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/display/Display.h"
+#include "engine/sdl/Canvas.h"
+#include "engine/sdl/FontRegistry.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Snapshots.h"
+
+using namespace engine;
+using engine::sdl::SurfacePtr;
+
+namespace {
+
+const std::filesystem::path kFonts = std::filesystem::path(QUORVANE_RESOURCE_DIR) / "assets/fonts";
+
+// Where the pictures of these tests go, to be looked at.
+std::filesystem::path shotDir() {
+    const char* env = std::getenv("QUORVANE_SCREENSHOT_DIR");
+    return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "quorvane-engine-shots";
+}
+
+unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
+
+int channel(unsigned color, int shift) { return int((color >> shift) & 0xFF); }
+
+// Within a few steps per channel: edges and blending round differently by a unit or two.
+::testing::AssertionResult near(unsigned got, unsigned want, int tolerance = 3) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(channel(got, shift) - channel(want, shift)) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
+    return ::testing::AssertionSuccess();
+}
+
+Uint8 alphaAt(SDL_Surface* s, int x, int y) {
+    SDL_LockSurface(s);
+    Uint32 v = 0;
+    SDL_memcpy(&v, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return a;
+}
+
+// A display 320 x 480 at scale 2 (a 640 x 960 screen) with the game's two fonts.
+class DrawingTest : public ::testing::Test {
+protected:
+    DrawingTest() {
+        fonts->registerFont("Nexa Bold", kFonts / "Manrope-Bold.ttf");
+        fonts->registerFont("Nexa Light", kFonts / "Manrope-Light.ttf");
+        display.setBackgroundColor(0.1f, 0.2f, 0.4f);
+    }
+    template <class T>
+    std::shared_ptr<T> at(std::shared_ptr<T> object, double x, double y) {
+        object->x = x;
+        object->y = y;
+        return display.stage().sceneLayer().insert(object);
+    }
+    unsigned px(SDL_Surface* s, double contentX, double contentY) {
+        return sdl::pixelRgb(s, int(contentX * 2), int(contentY * 2));
+    }
+    // A plain 4 x 4 picture, with "@2x" 8 x 8 of another colour, in a folder of its own.
+    std::filesystem::path writePictures() {
+        auto dir = std::filesystem::temp_directory_path() / ("quorvane-pics-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir / "ui");
+        for (auto [name, size, colour] : {std::tuple{"ui/dot.png", 4, 0xFF00FF00u}, std::tuple{"ui/dot@2x.png", 8, 0xFFFFFFFFu}}) {
+            SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+            SDL_FillRect(s.get(), nullptr, colour);
+            EXPECT_TRUE(sdl::savePng(s.get(), dir / name));
+        }
+        return dir;
+    }
+
+    std::shared_ptr<sdl::FontRegistry> fonts = std::make_shared<sdl::FontRegistry>(2.0);
+    Display display{ContentArea{320, 480}, ImageFiles(QUORVANE_RESOURCE_DIR, 2.0), fonts};
+    sdl::Snapshots shots{display, *fonts};
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, ASmallSceneDrawsShapesTextAndBlending) {
+    auto red = at(display.newRect(80, 80), 60, 60);
+    red->setFillColor(1, 0, 0);
+    auto card = at(display.newRoundedRect(120, 60, 12), 220, 60);
+    card->setFillColor(0, 0.6f, 0.3f);
+    card->setStrokeColor(1, 1, 1);
+    card->strokeWidth = 3;
+    auto diamond = at(display.newRect(50, 50), 80, 180);
+    diamond->setFillColor(1, 0.9f, 0);
+    diamond->rotation = 45;
+    auto line = at(display.newLine(150, 160, 300, 220), 0, 0);
+    line->strokeWidth = 4;
+    line->setStrokeColor(1, 1, 1);
+    auto veil = at(display.newRect(100, 40), 60, 60);  // half over the red square
+    veil->setFillColor(1, 1, 1);
+    veil->alpha = 0.5;
+    auto title = at(display.newText({.text = "Été à la mer", .font = "Nexa Bold", .fontSize = 28}), 160, 300);
+    auto body = at(display.newText({.text = "Un texte un peu long qui passe à la ligne dans sa boîte",
+                                    .font = "Nexa Light", .fontSize = 16, .width = 200, .align = TextAlign::center}),
+                   160, 380);
+    auto hidden = at(display.newRect(40, 40), 280, 440);
+    hidden->isVisible = false;
+
+    SurfacePtr shot = shots.captureStage();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 640);
+    EXPECT_EQ(shot->h, 960);
+    ASSERT_TRUE(shots.saveStage(shotDir() / "small-scene.png"));
+
+    const unsigned bg = rgb(26, 51, 102);
+    EXPECT_TRUE(near(px(shot.get(), 5, 5), bg));
+    EXPECT_TRUE(near(px(shot.get(), 60, 90), rgb(255, 0, 0))) << "the red square, below the veil";
+    EXPECT_TRUE(near(px(shot.get(), 60, 60), rgb(255, 128, 128))) << "half white over red";
+    EXPECT_TRUE(near(px(shot.get(), 220, 60), rgb(0, 153, 77))) << "the card's body";
+    EXPECT_TRUE(near(px(shot.get(), 220, 30.2), rgb(255, 255, 255), 40)) << "the card's outline on its top edge";
+    EXPECT_TRUE(near(px(shot.get(), 161, 31), bg, 40)) << "outside the rounded corner... of the top edge above it";
+    EXPECT_TRUE(near(px(shot.get(), 80, 200), rgb(255, 230, 0))) << "inside the turned square, below its centre";
+    EXPECT_TRUE(near(px(shot.get(), 58, 158), bg)) << "the turned square's old corner is empty";
+    EXPECT_TRUE(near(px(shot.get(), 225, 190), rgb(255, 255, 255), 20)) << "on the thick line";
+    EXPECT_TRUE(near(px(shot.get(), 280, 440), bg)) << "hidden objects are not drawn";
+
+    // Some of the title's pixels are white, and none outside its box.
+    const Bounds tb = title->contentBounds();
+    int bright = 0;
+    for (double y = tb.yMin; y < tb.yMax; y += 0.5)
+        for (double x = tb.xMin; x < tb.xMax; x += 0.5) bright += channel(px(shot.get(), x, y), 8) > 200;
+    EXPECT_GT(bright, 100);
+    EXPECT_TRUE(near(px(shot.get(), tb.xMin - 3, tb.center().y), bg));
+    EXPECT_GT(body->layout().lines.size(), 1u);
+}
+
+TEST_F(DrawingTest, TheLetterboxKeepsDrawingInsideTheContentArea) {
+    auto stray = at(display.newRect(100, 100), -20, 240);  // half out of the content area
+    stray->setFillColor(1, 0, 0);
+    sdl::Canvas canvas(1000, 960, false);  // wider than 2:3: bars left and right
+    ASSERT_TRUE(canvas);
+    {
+        sdl::Renderer renderer(canvas.renderer(), *fonts);
+        renderer.drawDisplay(display, Letterbox::fit(display.area(), 1000, 960));
+    }
+    const auto box = Letterbox::fit(display.area(), 1000, 960);
+    EXPECT_DOUBLE_EQ(box.offsetX, 180);
+    EXPECT_TRUE(near(sdl::pixelRgb(canvas.surface(), 170, 480), rgb(26, 51, 102))) << "the bar shows the background";
+    EXPECT_TRUE(near(sdl::pixelRgb(canvas.surface(), 190, 480), rgb(255, 0, 0)));
+    ASSERT_TRUE(sdl::savePng(canvas.surface(), shotDir() / "letterbox.png"));
+}
+
+TEST_F(DrawingTest, AContainerClipsWhatIsOutsideItsBox) {
+    auto box = at(display.newContainer(100, 100), 160, 240);
+    auto wide = box->insert(display.newRect(300, 50));
+    wide->setFillColor(0, 1, 0);
+    SurfacePtr shot = shots.captureStage();
+    EXPECT_TRUE(near(px(shot.get(), 200, 240), rgb(0, 255, 0)));
+    EXPECT_TRUE(near(px(shot.get(), 250, 240), rgb(26, 51, 102)));
+}
+
+TEST_F(DrawingTest, ASavedGroupIsCutOutOnATransparentGround) {
+    auto group = at(display.newGroup(), 100, 100);
+    auto a = group->insert(display.newRect(40, 20));
+    a->setFillColor(1, 0, 0);
+    auto b = group->insert(display.newRect(20, 20));
+    b->x = 40;
+    b->y = 20;
+    b->setFillColor(0, 0, 1);
+    const auto file = shotDir() / "saved-group.png";
+    ASSERT_TRUE(display.save(*group, file) == false) << "no saver is set on a bare display";
+    ASSERT_TRUE(shots.saveObject(*group, file));
+    SurfacePtr back(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->w, 140);  // the group spans -20..50 across and -10..30 down, at scale 2
+    EXPECT_EQ(back->h, 80);
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(back.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(alphaAt(argb.get(), 2, 78), 0) << "bottom left lies outside both rectangles";
+    EXPECT_EQ(alphaAt(argb.get(), 10, 10), 255);
+    EXPECT_TRUE(near(sdl::pixelRgb(argb.get(), 10, 10), rgb(255, 0, 0)));
+    EXPECT_TRUE(near(sdl::pixelRgb(argb.get(), 130, 70), rgb(0, 0, 255)));
+}
+
+TEST_F(DrawingTest, PicturesComeAtTheirScaleAndTakeATint) {
+    const auto dir = writePictures();
+    Display at2(ContentArea{320, 480}, ImageFiles(dir, 2.0), fonts);
+    at2.setBackgroundColor(0, 0, 0);
+    auto dot = at2.stage().sceneLayer().insert(at2.newImage("ui/dot.png", 20, 20));
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->file().filename(), "dot@2x.png");
+    dot->x = dot->y = 50;
+    auto tinted = at2.stage().sceneLayer().insert(at2.newImage("ui/dot.png", 20, 20));
+    tinted->x = 100;
+    tinted->y = 50;
+    tinted->setFillColor(1, 0.5f, 0);
+    EXPECT_EQ(at2.newImage("ui/none.png", 1, 1), nullptr);
+    sdl::Snapshots s(at2, *fonts);
+    SurfacePtr shot = s.captureStage();
+    EXPECT_TRUE(near(sdl::pixelRgb(shot.get(), 100, 100), rgb(255, 255, 255))) << "the white @2x file, not the green one";
+    EXPECT_TRUE(near(sdl::pixelRgb(shot.get(), 200, 100), rgb(255, 128, 0)));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DrawingTest, TextsMeasureByTheFontAndAccentsKeepTheHeight) {
+    auto plain = display.newText({.text = "ETE", .font = "Nexa Bold", .fontSize = 20});
+    auto accented = display.newText({.text = "ÉTÉ", .font = "Nexa Bold", .fontSize = 20});
+    auto longer = display.newText({.text = "ETEETE", .font = "Nexa Bold", .fontSize = 20});
+    auto bold = display.newText({.text = "mots mêlés du jour", .font = "Nexa Bold", .fontSize = 20});
+    auto light = display.newText({.text = "mots mêlés du jour", .font = "Nexa Light", .fontSize = 20});
+    EXPECT_GT(plain->width(), 20);
+    EXPECT_LT(plain->width(), 60);
+    EXPECT_NEAR(longer->width(), 2 * plain->width(), 1);
+    EXPECT_DOUBLE_EQ(accented->height(), plain->height());
+    EXPECT_LT(light->width(), bold->width()) << "the light face is the narrower";
+    EXPECT_GT(plain->height(), 20);
+    EXPECT_LT(plain->height(), 32);
+    auto unknown = display.newText({.text = "ETE", .font = "No Such Font", .fontSize = 20});
+    EXPECT_DOUBLE_EQ(unknown->width(), plain->width()) << "an unknown font name falls back to the first font";
+}
