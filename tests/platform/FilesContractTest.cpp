@@ -20,8 +20,6 @@ struct FilesUnderTest {
     std::unique_ptr<Files> files;
 };
 
-using Maker = std::function<std::unique_ptr<FilesUnderTest>()>;
-
 std::unique_ptr<FilesUnderTest> desktop() {
     auto t = std::make_unique<FilesUnderTest>();
     std::filesystem::create_directories(t->temp.path() / "resource/languages");
@@ -41,10 +39,10 @@ std::unique_ptr<FilesUnderTest> fake() {
     return t;
 }
 
-class FilesContract : public ::testing::TestWithParam<std::pair<const char*, Maker>> {
+class FilesContract : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        under = GetParam().second();
+        under = GetParam() == "desktop" ? desktop() : fake();
         files = under->files.get();
     }
     std::unique_ptr<FilesUnderTest> under;
@@ -120,8 +118,7 @@ TEST_P(FilesContract, EveryOperationRefusesNamesThatLeaveTheirFolder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, FilesContract,
-                         ::testing::Values(std::make_pair("desktop", Maker(desktop)), std::make_pair("fake", Maker(fake))),
-                         [](const auto& info) { return std::string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Implementations, FilesContract, ::testing::Values("desktop", "fake"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
