@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WordToGuessAsText", decoder<core::GameState1>(), R"({"wordToGuess":"SAND"})",
                 "GameState1.wordToGuess: expected an object, got string"},
         BadCase{"CategoryAsBoolean", decoder<core::WordToGuess>(), R"({"category":true})",
-                "WordToGuess.category: expected a whole number, got boolean"},
+                "WordToGuess.category: expected a text or a whole number, got boolean"},
         BadCase{"CategoryRecordField", decoder<core::GameStates>(), R"({"categoryList":{"cat0001":{"categoryLocked":"no"}}})",
                 "GameStates.categoryList.cat0001.categoryLocked: expected a boolean, got string"},
         BadCase{"CategoryListAsList", decoder<core::GameStates>(), R"({"categoryList":[{}]})",

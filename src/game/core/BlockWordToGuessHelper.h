@@ -1,6 +1,9 @@
 #pragma once
 // Cutting a word into letter blocks of two or three letters, one block per answer slot, and
-// (further below) filling the tray with decoy blocks cut from other words of the language.
+// filling the tray with decoy blocks cut from other words of the language, so that a puzzle
+// holds K_MAX_BLOCKS blocks (fewer when decoys equal to word blocks are dropped). Every draw
+// goes through the app's random source; the decoy words drawn are kept apart through the
+// decoy list of WordToGuessHelper, which a set-up leaves empty.
 //
 // The cutter refuses, with BlockCutError, every word it cannot cut soundly: an empty word, a
 // part of one letter or an empty part around the separator, more than one separator, other

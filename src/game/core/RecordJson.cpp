@@ -87,6 +87,7 @@ std::optional<Json> RecordReader::textOrNumber(const char* key) const {
     const Json* value = present(key);
     if (!value) return std::nullopt;
     if (value->is_string()) return *value;
+    if (!value->is_number()) wrongType(key, "a text or a whole number", *value);
     return Json(RecordJson::toNumber(*value, pathOf(key)));
 }
 

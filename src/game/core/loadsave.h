@@ -35,8 +35,6 @@ public:
     // "Attempted to load a table from an invalid location" for a directory outside the four.
     Json loadTable(const std::string& name, Directory directory = Directory::Documents);
 
-    FileStore& files() { return files_; }
-
 private:
     void reportMissingValue();
 
