@@ -236,6 +236,11 @@ TEST_F(DesktopHttpTest, AFailedDownloadLeavesNoFileAndKeepsTheOldOne) {
         EXPECT_TRUE(reply.file.empty());
         EXPECT_EQ(readCache(c.name), c.left);
     }
+    server.route("/fine.png", served(200, "fine"));
+    const HttpResponse noFolder = downloadTo(server.url("/fine.png"), "NoSuchFolder/fine.png");
+    EXPECT_EQ(noFolder.outcome, HttpOutcome::FileError);
+    EXPECT_FALSE(noFolder.error.empty());
+
     HttpRequest capped = to(server.url("/huge.png"));
     capped.maxBodyBytes = 1000;
     std::optional<HttpResponse> reply;
