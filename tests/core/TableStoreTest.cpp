@@ -1,6 +1,7 @@
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
 #include "game/core/FileUtils.h"
+#include "game/core/JsonFile.h"
 #include "game/core/StoreError.h"
 #include "game/core/loadsave.h"
 #include "core/support/FolderFileStore.h"
@@ -48,6 +49,14 @@ TEST_F(TableStore, SavedValuesLoadBackEqual) {
     }
 }
 
+TEST_F(TableStore, NestingThatTheGameCanWriteLoadsBack) {
+    const int depth = core::JsonFile::K_MAX_DEPTH;
+    putDocument("nested", std::string(depth, '[') + "\"[{\\\"\"" + std::string(depth, ']'));
+    Json value = store.loadTable("nested");
+    for (int level = 0; level < depth; ++level) value = Json(value.at(0));
+    EXPECT_EQ(value, "[{\"");
+}
+
 TEST_F(TableStore, SaveNeedsItsFolderAndWritesIntoTheDirectoryAsked) {
     EXPECT_FALSE(store.saveTable(Json(1), "NoFolder/file"));
     EXPECT_TRUE(store.saveTable(Json(1), "cached", Directory::Caches));
@@ -89,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UndecodableCase{"Empty", ""}, UndecodableCase{"NotJson", "hello"},
                       UndecodableCase{"Null", "null"}, UndecodableCase{"Truncated", R"({"a": [1, 2)"},
                       UndecodableCase{"TwoValues", "1 2"}, UndecodableCase{"InvalidUtf8", "\"\xC3\x28\""},
-                      UndecodableCase{"NulByte", std::string("{\"a\"\0:1}", 8)}),
+                      UndecodableCase{"NulByte", std::string("{\"a\"\0:1}", 8)},
+                      UndecodableCase{"NestedTooDeep", std::string(100000, '[') + std::string(100000, ']')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableStore, SavingNoValueKeepsTheFileAndRecordsWhereItHappened) {

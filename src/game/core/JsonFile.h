@@ -11,8 +11,13 @@ namespace core::JsonFile {
 
 std::string encode(const Json& value);
 
+// Deeper nesting than any file of the game holds. A deeper document is refused as undecodable:
+// copying or comparing one recurses once per level and would overflow the stack.
+inline constexpr int K_MAX_DEPTH = 512;
+
 // The value stored in the file. Throws StoreError "error in the reading file: " + name when the
-// file cannot be opened, and "OH NIIIIII" when its text is not JSON, is empty or is null.
+// file cannot be opened, and "OH NIIIIII" when its text is not JSON, is empty, is null or
+// nests deeper than K_MAX_DEPTH.
 Json read(FileStore& files, Directory directory, const std::string& name);
 
 }  // namespace core::JsonFile
