@@ -37,11 +37,7 @@ ServedReply cutShort(std::string body, size_t declared) {
     r.declaredLength = declared;
     return r;
 }
-HttpRequest to(std::string url) {
-    HttpRequest r;
-    r.url = std::move(url);
-    return r;
-}
+HttpRequest to(std::string url) { return HttpRequest(std::move(url)); }
 
 class DesktopHttpTest : public ::testing::Test {
 protected:

@@ -21,6 +21,9 @@
 namespace engine {
 
 struct HttpRequest {
+    HttpRequest() = default;
+    explicit HttpRequest(std::string address) : url(std::move(address)) {}
+
     std::string url;  // http:// or https:// only
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutMs = 30000;                      // the whole exchange, connection included
