@@ -161,6 +161,15 @@ TEST_F(DesktopAudioTest, BadFilesIdsAndChannelsAreRefusedQuietly) {
     EXPECT_FALSE(audio.isPlaying(40));
 }
 
+TEST(DesktopAudioWithoutDevice, TheDummyDriverIsSilentAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform_test::CapturedLog log;
+    DesktopAudio audio(log.sink());
+    EXPECT_FALSE(audio.isAvailable());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.mentions("runs silently"));
+}
+
 TEST(DesktopAudioWithoutDevice, RunsSilentlyWithOneLogLineAndGivesTheDriverBack) {
     platform_test::TempDir temp;
     const auto effect = temp.path() / "effect.wav";

@@ -31,6 +31,7 @@ DesktopAudio::DesktopAudio(PlatformLog log) : log_(std::move(log)) {
     if (openMixer()) {
         const char* driver = SDL_GetCurrentAudioDriver();
         output_ = driver && std::string(driver) == "dummy" ? Output::Silent : Output::Device;
+        if (output_ == Output::Silent) log_("audio: the dummy sound driver is in use; the game runs silently");
     } else {
         const std::string why = SDL_GetError();
         // The environment's choice of driver would win over a plain hint: override it for
