@@ -58,11 +58,17 @@ TEST_F(LanguageStateTest, StartingValuesComeFromTheFirstReceivedRecord) {
     EXPECT_EQ(world.languages.getDefaultChances(), 4);
 }
 
-TEST_F(LanguageStateTest, DamagedStartingValuesAreClearErrors) {
-    for (const char* stored : {R"({"Values":5})", "[]", R"([{"chances":2}])", R"([{"Values":"5"}])", R"([3])"}) {
+TEST_F(LanguageStateTest, DamagedStartingValuesFallBackToTheBuiltInOnes) {
+    for (const char* stored : {R"({"Values":5})", "[]", R"([{"chances":2}])", R"([{"Values":"5"}])", R"([3])",
+                               "[{\"Values\":"}) {
         world.putDocument("NewGameState/initialCredits", stored);
-        EXPECT_THROW(world.languages.getDefaultCredits(), core::RecordError) << stored;
+        EXPECT_EQ(world.languages.getDefaultCredits(), 200) << stored;
+        EXPECT_EQ(world.languages.getDefaultChances(), 20) << stored;
+        EXPECT_EQ(world.languages.spawnDefaultGameStates("en").currentTotalCredits, 200) << stored;
     }
+    world.putDocument("NewGameState/initialCredits", R"([{"Values":300,"chances":"2"}])");
+    EXPECT_EQ(world.languages.getDefaultCredits(), 300);
+    EXPECT_EQ(world.languages.getDefaultChances(), 20);
 }
 
 TEST_F(LanguageStateTest, UpdateFollowsTheWordListsAndAddsNewCodesLocked) {

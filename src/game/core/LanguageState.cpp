@@ -1,6 +1,7 @@
 #include "game/core/LanguageState.h"
 
 #include "game/core/BlockColorType.h"
+#include "game/core/StoreError.h"
 
 namespace core {
 
@@ -37,30 +38,40 @@ GameStates LanguageState::spawnDefaultGameStates(const std::string& language) {
 }
 
 std::optional<Json> LanguageState::firstInitialCredits(Json& stored) {
-    auto loaded = states_.loadInitializationCredits();
-    if (!loaded) return std::nullopt;
-    stored = std::move(*loaded);
-    if (!stored.is_array() || stored.empty() || !stored[0].is_object()) {
-        throw RecordError(kInitialCredits + ": expected a list of records, got " + RecordJson::typeName(stored));
+    // The starting values are a cache of a backend reply. One that a crash or a hand edit
+    // damaged must not keep the game from starting, so it counts as no reply at all: the
+    // built-in starting values apply until the next sync writes a good one.
+    try {
+        auto loaded = states_.loadInitializationCredits();
+        if (!loaded) return std::nullopt;
+        stored = std::move(*loaded);
+        if (!stored.is_array() || stored.empty() || !stored[0].is_object()) return std::nullopt;
+        if (!RecordReader(stored[0], kInitialCredits + "[0]").number("Values")) return std::nullopt;
+        return stored[0];
+    } catch (const StoreError&) {
+        return std::nullopt;
+    } catch (const RecordError&) {
+        return std::nullopt;
     }
-    return stored[0];
 }
 
 Number LanguageState::getDefaultCredits() {
     Json stored;
     const auto first = firstInitialCredits(stored);
     if (!first) return GameStates::DEFAULT_CREDITS;
-    const auto values = RecordReader(*first, kInitialCredits + "[0]").number("Values");
-    if (!values) throw RecordError(kInitialCredits + "[0].Values: missing");
-    return *values;
+    return *RecordReader(*first, kInitialCredits + "[0]").number("Values");
 }
 
 Number LanguageState::getDefaultChances() {
     Json stored;
     const auto first = firstInitialCredits(stored);
     if (!first) return GameStates::DEFAULT_CHANCES;
-    const auto chances = RecordReader(*first, kInitialCredits + "[0]").number("chances");
-    if (chances) return *chances;
+    const RecordReader reader(*first, kInitialCredits + "[0]");
+    try {
+        if (const auto chances = reader.number("chances")) return *chances;
+    } catch (const RecordError&) {
+        return GameStates::DEFAULT_CHANCES;  // a mistyped count: keep the stored reply as it is
+    }
     stored[0]["chances"] = GameStates::DEFAULT_CHANCES;
     states_.saveInitializationCredits(stored);
     return GameStates::DEFAULT_CHANCES;

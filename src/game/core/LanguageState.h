@@ -22,6 +22,7 @@ public:
     GameStates spawnDefaultGameStates(const std::string& language);
 
     // Values of the first starting-value record when the file exists, else DEFAULT_CREDITS.
+    // A damaged file (not a list of records, no numeric Values) counts as missing.
     Number getDefaultCredits();
 
     // chances of the first starting-value record when the file exists (20 is written into it
@@ -37,8 +38,8 @@ public:
     static Number themeTypeAt(size_t position);
 
 private:
-    // The first starting-value record, when the file exists; RecordError when it is no such
-    // record.
+    // The first starting-value record, when the file exists and holds one with a numeric
+    // Values; no value otherwise.
     std::optional<Json> firstInitialCredits(Json& stored);
 
     GameStateHelper& states_;
