@@ -2,6 +2,8 @@
 // "Nexa Bold" and "Nexa Light" from these files (the mapping is documented in assets/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -19,6 +21,10 @@ struct FontCase {
     const char* path;
     const char* style;  // the face's own style name, so that the two files cannot be swapped
 };
+
+// Test listings show the case by its file rather than as raw bytes.
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.gameName; }
+
 
 const FontCase kFonts[] = {
     {"Nexa Bold", "assets/fonts/Manrope-Bold.ttf", "Bold"},

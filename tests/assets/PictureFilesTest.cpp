@@ -3,6 +3,8 @@
 // pictures the game tints, white so that tinting gives the theme's colour.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -30,6 +32,10 @@ struct PictureCase {
     int height;
     Colour colour;
 };
+
+// Test listings show the case by its file rather than as raw bytes.
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
+
 
 // The screens that use each picture are noted for whoever changes one.
 const PictureCase kPictures[] = {

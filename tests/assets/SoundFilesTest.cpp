@@ -3,6 +3,8 @@
 // ends, not harsh, and, for the music, seamless where its end runs back into its start.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -27,6 +29,10 @@ struct SoundCase {
     double minSeconds;
     double maxSeconds;
 };
+
+// Test listings show the case by its file rather than as raw bytes.
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.path; }
+
 
 // Effects answer a tap or crown a moment: short enough never to pile up.
 const SoundCase kEffects[] = {
