@@ -11,9 +11,11 @@
 #include "engine/sdl/FontRegistry.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Snapshots.h"
+#include "PixelCheck.h"
 
 using namespace engine;
 using engine::sdl::SurfacePtr;
+using namespace engine::testpixels;
 
 namespace {
 
@@ -23,18 +25,6 @@ const std::filesystem::path kFonts = std::filesystem::path(QUORVANE_RESOURCE_DIR
 std::filesystem::path shotDir() {
     const char* env = std::getenv("QUORVANE_SCREENSHOT_DIR");
     return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "quorvane-engine-shots";
-}
-
-unsigned rgb(int r, int g, int b) { return (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b); }
-
-int channel(unsigned color, int shift) { return int((color >> shift) & 0xFF); }
-
-// Within a few steps per channel: edges and blending round differently by a unit or two.
-::testing::AssertionResult near(unsigned got, unsigned want, int tolerance = 3) {
-    for (int shift : {16, 8, 0})
-        if (std::abs(channel(got, shift) - channel(want, shift)) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << "got 0x" << got << ", want 0x" << want;
-    return ::testing::AssertionSuccess();
 }
 
 Uint8 alphaAt(SDL_Surface* s, int x, int y) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-size_t MainQueue::drain(int64_t nowMs) {
+template <class Run>
+size_t MainQueue::drainWith(int64_t nowMs, Run&& run) {
     std::vector<Entry> due;
     {
         std::lock_guard lock(mutex_);
@@ -14,8 +15,16 @@ size_t MainQueue::drain(int64_t nowMs) {
         pending_.erase(split, pending_.end());
     }
     std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    for (auto& entry : due) entry.callback();
+    for (auto& entry : due) run(entry.callback);
     return due.size();
+}
+
+size_t MainQueue::drain(int64_t nowMs) {
+    return drainWith(nowMs, [](Callback& callback) { callback(); });
+}
+
+size_t MainQueue::drain(int64_t nowMs, const ErrorHandler& onError) {
+    return drainWith(nowMs, [&](Callback& callback) { runGuarded(onError, callback); });
 }
 
 }  // namespace engine

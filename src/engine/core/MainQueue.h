@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/UnhandledError.h"
+
 namespace engine {
 
 class MainQueue {
@@ -29,6 +31,8 @@ public:
     // Runs every callback that is due at nowMs, in the order they were posted.
     // Returns how many ran. Callbacks run without the lock held.
     size_t drain(int64_t nowMs);
+    // The same, but a callback that throws is reported to onError and the next one runs.
+    size_t drain(int64_t nowMs, const ErrorHandler& onError);
 
     size_t pendingCount() const {
         std::lock_guard lock(mutex_);
@@ -42,6 +46,9 @@ public:
     }
 
 private:
+    template <class Run>
+    size_t drainWith(int64_t nowMs, Run&& run);
+
     struct Entry {
         int64_t dueMs;
         uint64_t order;

@@ -28,6 +28,17 @@ SDL_Rect toClip(const Bounds& b) {
 
 std::string number(double v) { return std::to_string(std::lround(v * 1000)); }
 
+// A transform that is a rotation of a scaled box (no skew, no mirror), taken apart.
+struct Turn {
+    double scaleX, scaleY, degrees;
+};
+std::optional<Turn> asTurn(const Affine& m) {
+    const double dot = m.a * m.c + m.b * m.d;
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (sx <= 0 || sy <= 0 || std::abs(dot) > 1e-6 * sx * sy || m.determinant() <= 0) return std::nullopt;
+    return Turn{sx, sy, std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, FontRegistry& fonts) : target_(target), fonts_(fonts) {
@@ -113,6 +124,16 @@ void Renderer::fillBox(const Bounds& local, Color color) {
         SDL_RenderFillRectF(target_, &r);
         return;
     }
+    if (asTurn(matrix_)) {  // turned: a white picture turned by SDL draws smooth edges
+        if (const Picture* white = picture("white", [] {
+                SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+                if (s) SDL_FillRect(s.get(), nullptr, 0xFFFFFFFFu);
+                return s;
+            })) {
+            drawPicture(*white, local, color);
+            return;
+        }
+    }
     const Point corners[4] = {{local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax},
                               {local.xMin, local.yMax}};
     fillPolygon(corners, color);
@@ -139,6 +160,20 @@ void Renderer::drawPicture(const Picture& picture, const Bounds& local, Color ti
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_RenderCopyF(target_, tex, nullptr, &r);
+        return;
+    }
+    if (const auto turn = asTurn(matrix_)) {
+        // Rotate around the object's own origin: SDL turns the upright box about a centre.
+        const Point origin = matrix_.apply({0, 0});
+        const SDL_FRect r{static_cast<float>(origin.x + local.xMin * turn->scaleX),
+                          static_cast<float>(origin.y + local.yMin * turn->scaleY),
+                          static_cast<float>(local.width() * turn->scaleX),
+                          static_cast<float>(local.height() * turn->scaleY)};
+        const SDL_FPoint centre{static_cast<float>(-local.xMin * turn->scaleX),
+                                static_cast<float>(-local.yMin * turn->scaleY)};
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyExF(target_, tex, nullptr, &r, turn->degrees, &centre, SDL_FLIP_NONE);
         return;
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);

@@ -1,0 +1,43 @@
+#pragma once
+// The game in a window: a phone-shaped window (the screen's shape, scaled to fit the desktop),
+// the content area letterboxed in it, 50 frames a second until the window is closed or the
+// game asks to exit. It draws with SDL's software renderer, the same as the headless
+// screenshots (SDL_RENDER_DRIVER picks another). Life cycle: "applicationStart" before the
+// first frame, "applicationSuspend"/"applicationResume" on minimise and restore,
+// "applicationExit" when the window closes.
+#include <stdexcept>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+
+// Starting SDL or opening the window failed; what() is one line that says why.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class DesktopRunner {
+public:
+    // Opens the window for the engine's screen size; throws WindowError when it cannot.
+    DesktopRunner(Engine& engine, const std::string& title);
+    ~DesktopRunner();
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+    // Runs frames until the window is closed or engine.requestExit(); returns the exit code.
+    int run();
+
+private:
+    bool pollInput();  // false once the window was closed
+
+    Engine& engine_;
+    sdl::WindowPtr window_;
+    sdl::RendererPtr renderer_;
+    bool mouseDown_ = false;
+    bool suspended_ = false;
+};
+
+}  // namespace engine

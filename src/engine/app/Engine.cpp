@@ -1,0 +1,43 @@
+#include "engine/app/Engine.h"
+
+namespace engine {
+namespace {
+
+ContentArea areaOf(const EngineConfig& c) { return ContentArea::forScreen(c.screenWidth, c.screenHeight); }
+
+double scaleOf(const EngineConfig& c) {
+    return Letterbox::fit(areaOf(c), c.screenWidth, c.screenHeight).scale;
+}
+
+}  // namespace
+
+Engine::Engine(const Clock& clock, EngineConfig config)
+    : clock_(clock),
+      config_(std::move(config)),
+      fonts_(std::make_shared<sdl::FontRegistry>(scaleOf(config_))),
+      display_(areaOf(config_), ImageFiles(config_.resourceDir, scaleOf(config_)), fonts_),
+      snapshots_(display_, *fonts_),
+      timers_(clock_, runtime_.errorHandler()),
+      transitions_(clock_, runtime_.errorHandler()),
+      scenes_(clock_, display_.stage(), display_.area(), runtime_.errorHandler()),
+      touches_(display_.stage(), clock_, runtime_.errorHandler()) {
+    display_.setSaver([this](const DisplayObject& object, const std::filesystem::path& file) {
+        return snapshots_.saveObject(object, file);
+    });
+}
+
+Engine::~Engine() {
+    // Replies still queued must not run into a game that is going away.
+    mainQueue_.clear();
+}
+
+void Engine::runFrame() {
+    const int64_t now = clock_.nowMs();
+    timers_.update(now);
+    transitions_.update(now);
+    scenes_.update(now);
+    mainQueue_.drain(now, runtime_.errorHandler());
+    ++frames_;
+}
+
+}  // namespace engine
