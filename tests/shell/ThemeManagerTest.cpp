@@ -2,6 +2,7 @@
 #include "game/core/StoreError.h"
 #include "game/shell/ColorUtils.h"
 #include "game/shell/ThemeManager.h"
+#include "shell/support/Contrast.h"
 #include "shell/support/ShellWorld.h"
 
 #include <gtest/gtest.h>
@@ -122,18 +123,8 @@ TEST_F(Themes, GetColorRaisesWithoutAThemeAKeyOrAColour) {
 
 // The palette itself.
 
-double channel(int c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-double luminance(const std::string& hex) {
-    const auto rgb = hex2rgb(hex);
-    return 0.2126 * channel(rgb[0]) + 0.7152 * channel(rgb[1]) + 0.0722 * channel(rgb[2]);
-}
-double contrast(const std::string& a, const std::string& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using shelltest::contrast;
+using shelltest::luminance;
 
 TEST(Palette, KeysAreDistinctAndNoneTakesANumberLeftFree) {
     std::set<int> numbers;
