@@ -77,7 +77,7 @@ SurfacePtr FontRegistry::render(const Text& text) {
     if (width <= 0 || height <= 0) return nullptr;
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return nullptr;
-    SDL_FillRect(out.get(), nullptr, 0);
+    SDL_FillRect(out.get(), nullptr, 0x00FFFFFFu);  // clear white: edges filter to white, not grey
     const int fontHeight = TTF_FontHeight(font);
     const int lineSkip = TTF_FontLineSkip(font);
     for (size_t i = 0; i < layout.lines.size(); ++i) {

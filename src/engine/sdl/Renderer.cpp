@@ -124,13 +124,13 @@ void Renderer::fillBox(const Bounds& local, Color color) {
         SDL_RenderFillRectF(target_, &r);
         return;
     }
-    if (asTurn(matrix_)) {  // turned: a white picture turned by SDL draws smooth edges
-        if (const Picture* white = picture("white", [] {
-                SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
-                if (s) SDL_FillRect(s.get(), nullptr, 0xFFFFFFFFu);
-                return s;
-            })) {
-            drawPicture(*white, local, color);
+    if (asTurn(matrix_)) {  // turned: a picture of the box, turned by SDL, has smooth edges
+        const double s = fonts_.scaleFactor();
+        const int w = std::max(1, static_cast<int>(std::lround(local.width() * s)));
+        const int h = std::max(1, static_cast<int>(std::lround(local.height() * s)));
+        if (const Picture* p = picture("round|" + std::to_string(w) + "|" + std::to_string(h) + "|0",
+                                       [&] { return roundedRectMask(w, h, 0); })) {
+            drawPicture(*p, local, color);
             return;
         }
     }
@@ -153,33 +153,35 @@ void Renderer::fillPolygon(const Point (&local)[4], Color color) {
 
 void Renderer::drawPicture(const Picture& picture, const Bounds& local, Color tint) {
     const SDL_Color c = toSdl(tint);
-    if (c.a == 0 || !picture.texture) return;
+    if (c.a == 0 || !picture.texture || local.isEmpty()) return;
     SDL_Texture* tex = picture.texture.get();
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
     if (matrix_.isAxisAligned()) {
+        const SDL_Rect inside{1, 1, picture.width, picture.height};  // without the clear frame
         const SDL_FRect r = toRect(matrix_.applyToBounds(local));
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_RenderCopyF(target_, tex, nullptr, &r);
+        SDL_RenderCopyF(target_, tex, &inside, &r);
         return;
     }
+    // Turned: draw the frame too, one picture pixel wide in the object's units.
+    const double fx = local.width() / picture.width, fy = local.height() / picture.height;
+    const Bounds framed{local.xMin - fx, local.yMin - fy, local.xMax + fx, local.yMax + fy};
     if (const auto turn = asTurn(matrix_)) {
-        // Rotate around the object's own origin: SDL turns the upright box about a centre.
+        // SDL turns an upright box about a centre: the object's own origin.
         const Point origin = matrix_.apply({0, 0});
-        const SDL_FRect r{static_cast<float>(origin.x + local.xMin * turn->scaleX),
-                          static_cast<float>(origin.y + local.yMin * turn->scaleY),
-                          static_cast<float>(local.width() * turn->scaleX),
-                          static_cast<float>(local.height() * turn->scaleY)};
-        const SDL_FPoint centre{static_cast<float>(-local.xMin * turn->scaleX),
-                                static_cast<float>(-local.yMin * turn->scaleY)};
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
+        const SDL_FRect r{static_cast<float>(origin.x + framed.xMin * turn->scaleX),
+                          static_cast<float>(origin.y + framed.yMin * turn->scaleY),
+                          static_cast<float>(framed.width() * turn->scaleX),
+                          static_cast<float>(framed.height() * turn->scaleY)};
+        const SDL_FPoint centre{static_cast<float>(-framed.xMin * turn->scaleX),
+                                static_cast<float>(-framed.yMin * turn->scaleY)};
         SDL_RenderCopyExF(target_, tex, nullptr, &r, turn->degrees, &centre, SDL_FLIP_NONE);
         return;
     }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);  // the vertices carry the tint
     SDL_SetTextureAlphaMod(tex, 255);
-    const Point corners[4] = {{local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax},
-                              {local.xMin, local.yMax}};
+    const Point corners[4] = {{framed.xMin, framed.yMin}, {framed.xMax, framed.yMin}, {framed.xMax, framed.yMax},
+                              {framed.xMin, framed.yMax}};
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +206,19 @@ const Renderer::Picture* Renderer::picture(const std::string& key, const std::fu
     if (it == cache_.end()) {
         Picture p;
         if (SurfacePtr surface = make()) {
-            p.texture.reset(SDL_CreateTextureFromSurface(target_, surface.get()));
+            // One clear pixel around the picture, so that a turned or scaled picture's edges
+            // blend into what is behind it instead of ending in a hard step. Clear white, not
+            // clear black: filtering mixes the frame's colour into the edge, and the game's
+            // pictures, masks and texts are white pictures tinted.
+            SurfacePtr framed(
+                SDL_CreateRGBSurfaceWithFormat(0, surface->w + 2, surface->h + 2, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (framed) {
+                SDL_FillRect(framed.get(), nullptr, 0x00FFFFFFu);
+                SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect at{1, 1, surface->w, surface->h};
+                SDL_BlitSurface(surface.get(), nullptr, framed.get(), &at);
+                p.texture.reset(SDL_CreateTextureFromSurface(target_, framed.get()));
+            }
             p.width = surface->w;
             p.height = surface->h;
             if (p.texture) {
