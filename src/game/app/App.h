@@ -1,0 +1,99 @@
+#pragma once
+// One running game: every module that would otherwise be "loaded once and shared", made once
+// per run and owned here, each given what it needs by reference. The desktop build makes one
+// App over the real engine and the desktop platform; each test makes a fresh one over the
+// headless engine and the fake platform, so that nothing leaks from one test to the next.
+//
+// The App holds no state of its own besides its members, and runs nothing when it is made: the
+// start-up sequence (the theme, the back-key listener, the folders, the settings file, the
+// first scene) is run on it by start-up. The engine and the platform services must outlive it.
+#include "engine/app/Engine.h"
+#include "engine/platform/Platform.h"
+#include "game/core/DirectoryHelper.h"
+#include "game/core/ErrorStateTrackingHelper.h"
+#include "game/core/FileUtils.h"
+#include "game/core/SeededRandom.h"
+#include "game/core/loadsave.h"
+#include "game/shell/AnimationProvider.h"
+#include "game/shell/BackNavigationUtils.h"
+#include "game/shell/Device.h"
+#include "game/shell/EventListenerModel.h"
+#include "game/shell/EventListenerUtils.h"
+#include "game/shell/GameConfigHelper.h"
+#include "game/shell/PlatformAnalytics.h"
+#include "game/shell/PlatformFileStore.h"
+#include "game/shell/PreferenceServices.h"
+#include "game/shell/SharedLocalization.h"
+#include "game/shell/SharedSelectionMode.h"
+#include "game/shell/SharedTimerManager.h"
+#include "game/shell/SharedTransitionManager.h"
+#include "game/shell/SoundDispatcher.h"
+#include "game/shell/SoundUtils.h"
+#include "game/shell/ThemeManager.h"
+#include "game/shell/VRKLog.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+struct AppOptions {
+    // Where the log's lines go (the console by default; tests keep them).
+    shell::VRKLog::Sink logSink = shell::VRKLog::stderrSink();
+    // The random generator's seed; by default the time in whole seconds, once per launch.
+    std::optional<uint32_t> randomSeed{};
+};
+
+class App {
+public:
+    App(engine::Engine& running, engine::Platform services, AppOptions options = {});
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // What the game runs on.
+    engine::Engine& engine;
+    engine::Platform platform;
+
+    // Logging, stored files and the one random source.
+    shell::VRKLog log;
+    shell::PlatformFileStore fileStore;
+    shell::PlatformAnalytics coreAnalytics;
+    core::ErrorStateTrackingHelper errorState;
+    core::loadsave store;
+    core::FileUtils fileUtils;
+    core::DirectoryHelper directories;
+    core::SeededRandom random;
+
+    // Texts and the chosen language.
+    shell::SharedLocalization localization;
+    shell::SharedSelectionMode selection;
+
+    // The player's settings and the colour theme.
+    shell::GameConfigHelper config;
+    shell::PreferenceServices preferences;
+    shell::ThemeManager theme;
+
+    // What screens file by scene key, their controls and the back key.
+    shell::SharedTimerManager timers;
+    shell::SharedTransitionManager transitions;
+    shell::EventListenerModel listeners;
+    shell::EventListenerUtils securedListeners;
+    shell::BackNavigationUtils backNavigation;
+
+    // The device's screen, sound and the canned animations. The fonts are registered with the
+    // display when the App is made (FontUtils names them).
+    shell::Device device;
+    shell::SoundDispatcher sound;
+    shell::SoundUtils music;
+    shell::AnimationProvider animations;
+
+    // Still to come, each made here in its turn: the puzzle core's counters and state files
+    // (scoring, chances, game states, the version check), the online services (backend sync,
+    // game network, reminders, rating, e-mail, connectivity, video ads) and the screens'
+    // scene factories.
+
+private:
+    void registerFonts();
+};
+
+}  // namespace game
