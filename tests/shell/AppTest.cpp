@@ -58,6 +58,39 @@ TEST(App, TimersBackKeyAndAnimationsRunOnTheEngine) {
     EXPECT_DOUBLE_EQ(block->y, 568 + 30);  // below the bottom of a 320 x 568 content area
 }
 
+TEST(App, ASecuredButtonTakesOneTapUntilItsPressAnimationEnds) {
+    // A small button as the screens build it: the picture, and in front of it the enlarged hit
+    // area that takes the taps; the handler plays the press feedback and unlocks when it ends.
+    World world;
+    game::App app = world.makeApp();
+    app.theme.loadRecordedTheme();
+    auto& layer = world.headless.engine().stage().sceneLayer();
+    auto arrow = layer.insert(engine::Rect::create(18, 18));
+    arrow->x = 30;
+    arrow->y = 30;
+    auto area = layer.insert(shell::EventListenerUtils::getTouchableArea(
+        app.theme.currentTheme()->at(shell::ThemeManager::K_BG), *arrow));
+    int actions = 0;
+    app.securedListeners.applySecuredListener(area, "tap", false, [&](const engine::TapEvent&) {
+        app.animations.performAnimation(shell::AnimationProvider::K_BUBBLES, {.displayObject = arrow}, [&] {
+            ++actions;
+            app.securedListeners.unlockManually(area);
+        });
+    });
+    world.headless.tapAt({30 + 14, 30});  // outside the arrow, inside its hit area
+    world.headless.advance(100);
+    world.headless.tap(*area);
+    world.headless.advance(400);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(arrow->xScale, 1);
+    world.headless.tap(*area);
+    world.headless.advance(500);
+    EXPECT_EQ(actions, 2);
+    world.headless.tapAt({30 + 20, 30});  // beyond the hit area: nothing
+    world.headless.advance(500);
+    EXPECT_EQ(actions, 2);
+}
+
 TEST(App, SoundGoesToThePlatformsAudio) {
     World world;
     game::App app = world.makeApp();
