@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,8 @@ struct AreaCase {
     int pixelWidth, pixelHeight;
     int width, height;
 };
+
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.pixelWidth << "x" << c.pixelHeight; }
 
 class ContentAreaForScreen : public ::testing::TestWithParam<AreaCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +129,8 @@ struct BoundsCase {
     double parentX, parentY, parentScale;
     Bounds expected;
 };
+
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.what; }
 
 class RectBounds : public ::testing::TestWithParam<BoundsCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/animation/Easing.h"
@@ -12,6 +14,8 @@ struct EasingCase {
     double t;
     double expected;
 };
+
+void PrintTo(const EasingCase& c, std::ostream* os) { *os << c.name << "(" << c.t << ")"; }
 
 class EasingValues : public ::testing::TestWithParam<EasingCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct WrapCase {
     double width;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << '"' << c.text << "\" in " << c.width; }
 
 class WrapText : public ::testing::TestWithParam<WrapCase> {};
 

@@ -30,6 +30,9 @@ public:
     // Runs frames until the window is closed or engine.requestExit(); returns the exit code.
     int run();
 
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
 private:
     bool pollInput();  // false once the window was closed
 
