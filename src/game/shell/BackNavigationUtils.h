@@ -29,10 +29,10 @@ public:
 
     bool hasHandler() const { return static_cast<bool>(handler_); }
 
+private:
     // What the listener does with one key event; true when it claims the key.
     bool onKeyEvent(const engine::KeyEvent& event);
 
-private:
     engine::Runtime& runtime_;
     VRKLog& log_;
     Handler handler_;
