@@ -80,6 +80,29 @@ TEST(Group, RefusesToHoldItselfOrAnAncestorOrADestroyedObject) {
     EXPECT_THROW(outer->insert(dead), std::invalid_argument);
 }
 
+namespace {
+class Badge : public Group {
+public:
+    explicit Badge(Token t) : Group(t) {}
+    static std::shared_ptr<Badge> create() { return std::make_shared<Badge>(Token{}); }
+    int count = 0;
+};
+}  // namespace
+
+TEST(Group, TypedSubclassesKeepTheirFieldsAndAreFoundTyped) {
+    auto root = Group::create();
+    auto badge = Badge::create();
+    badge->count = 7;
+    badge->name = "badge";
+    badge->insert(named("inside"));
+    root->insert(named("before"));
+    root->insert(badge);
+    EXPECT_EQ(root->childAs<Badge>(1)->count, 7);
+    EXPECT_EQ(root->childAs<Badge>(0), nullptr) << "a plain rect is no badge";
+    EXPECT_EQ(std::dynamic_pointer_cast<Badge>(root->findByName("badge")), badge);
+    EXPECT_EQ(badge->child(0)->name, "inside");
+}
+
 TEST(Group, ChildrenOutliveTheirGroupOnlyWhenHeldElsewhere) {
     std::weak_ptr<DisplayObject> dropped;
     std::shared_ptr<Rect> kept;

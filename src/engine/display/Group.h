@@ -2,6 +2,15 @@
 // An ordered list of children, drawn first to last (the last on top). Positions are 0-based.
 // Inserting an object that is already in a group moves it. A group's content size is the
 // box around its children, visible or not.
+//
+// A view that carries fields of its own is a typed subclass:
+//   class Badge : public engine::Group {
+//   public:
+//       explicit Badge(Token t) : Group(t) {}
+//       static std::shared_ptr<Badge> create() { return std::make_shared<Badge>(Token{}); }
+//       int count = 0;
+//   };
+// and is found again typed with childAs<Badge>(i) or std::dynamic_pointer_cast.
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -186,6 +186,30 @@ void SceneManager::removeScene(const std::string& name) {
     runDeferred();
 }
 
+std::function<void(double)> SceneManager::changeEffect(SceneEffect effect, Group* in, Group* out) const {
+    return [this, effect, in, out](double t) {
+        if (effect == SceneEffect::fade) {
+            if (out) out->alpha = t < 0.5 ? 1 - 2 * t : 0;
+            in->alpha = t < 0.5 ? 0 : 2 * t - 1;
+        } else if (effect == SceneEffect::crossFade) {
+            if (out) out->alpha = 1 - t;
+            in->alpha = t;
+        } else if (isSlide(effect)) {
+            place(in, slideOffset(effect, t, true, area_));
+            place(out, slideOffset(effect, t, false, area_));
+        }
+    };
+}
+
+std::function<void(double)> SceneManager::overlayEffect(SceneEffect effect, Group* view, bool entering) const {
+    return [this, effect, view, entering](double t) {
+        if (isSlide(effect))
+            place(view, slideOffset(effect, t, entering, area_));
+        else
+            view->alpha = entering ? t : 1 - t;
+    };
+}
+
 void SceneManager::doGoto(const std::string& name, GotoOptions options) {
     Entry& target = entry(name);
     if (name == current_ && target.scene) return;
@@ -222,22 +246,8 @@ void SceneManager::doGoto(const std::string& name, GotoOptions options) {
         finish();
         return;
     }
-    Group* in = entering->viewPtr().get();
     Group* out = isLive(leaving) ? leaving->viewPtr().get() : nullptr;
-    const SceneEffect effect = options.effect;
-    auto apply = [this, in, out, effect](double t) {
-        if (effect == SceneEffect::fade) {
-            if (out) out->alpha = t < 0.5 ? 1 - 2 * t : 0;
-            in->alpha = t < 0.5 ? 0 : 2 * t - 1;
-        } else if (effect == SceneEffect::crossFade) {
-            if (out) out->alpha = 1 - t;
-            in->alpha = t;
-        } else if (isSlide(effect)) {
-            place(in, slideOffset(effect, t, true, area_));
-            place(out, slideOffset(effect, t, false, area_));
-        }
-    };
-    startEffect(options.time, apply, finish);
+    startEffect(options.time, changeEffect(options.effect, entering->viewPtr().get(), out), finish);
 }
 
 void SceneManager::doShowOverlay(const std::string& name, OverlayOptions options) {
@@ -267,14 +277,7 @@ void SceneManager::doShowOverlay(const std::string& name, OverlayOptions options
         finish();
         return;
     }
-    Group* in = scene->viewPtr().get();
-    const SceneEffect effect = options.effect;
-    startEffect(options.time, [this, in, effect](double t) {
-        if (isSlide(effect))
-            place(in, slideOffset(effect, t, true, area_));
-        else
-            in->alpha = t;
-    }, finish);
+    startEffect(options.time, overlayEffect(options.effect, scene->viewPtr().get(), true), finish);
 }
 
 void SceneManager::doHideOverlay(HideOverlayOptions options) {
@@ -286,14 +289,7 @@ void SceneManager::doHideOverlay(HideOverlayOptions options) {
         finish();
         return;
     }
-    Group* out = overlay.scene->viewPtr().get();
-    const SceneEffect effect = options.effect;
-    startEffect(options.time, [this, out, effect](double t) {
-        if (isSlide(effect))
-            place(out, slideOffset(effect, t, false, area_));
-        else
-            out->alpha = 1 - t;
-    }, finish);
+    startEffect(options.time, overlayEffect(options.effect, overlay.scene->viewPtr().get(), false), finish);
 }
 
 void SceneManager::hideOverlayAtOnce() {

@@ -113,6 +113,10 @@ private:
     void runDeferred();
     void call(Scene& scene, void (Scene::*handler)(const SceneEvent&), SceneEvent event);
     void startEffect(int64_t time, std::function<void(double)> apply, std::function<void()> finish);
+    // What an effect does to the views at progress t: a scene change moves both scenes'
+    // views (out may be null), an overlay's moves only its own, in or out.
+    std::function<void(double)> changeEffect(SceneEffect effect, Group* in, Group* out) const;
+    std::function<void(double)> overlayEffect(SceneEffect effect, Group* view, bool entering) const;
     void completeEffect();
 
     void doGoto(const std::string& name, GotoOptions options);
