@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -206,4 +207,31 @@ TEST_F(DrawingTest, TextsMeasureByTheFontAndAccentsKeepTheHeight) {
     EXPECT_LT(plain->height(), 32);
     auto unknown = display.newText({.text = "ETE", .font = "No Such Font", .fontSize = 20});
     EXPECT_DOUBLE_EQ(unknown->width(), plain->width()) << "an unknown font name falls back to the first font";
+}
+
+TEST_F(DrawingTest, BoxedTextsAlignTheirLinesLeftCentreOrRight) {
+    display.setBackgroundColor(0, 0, 0);
+    struct Case {
+        TextAlign align;
+        double inkLeft, inkRight;  // where the ink may start and end, content units
+    };
+    // A 200-wide box centred at x = 160 spans 60..260; "MOT" is about 40 wide at size 20.
+    const Case cases[] = {{TextAlign::left, 60, 110}, {TextAlign::center, 130, 190}, {TextAlign::right, 210, 260}};
+    for (const auto& c : cases) {
+        display.stage().sceneLayer().removeAll();
+        auto t = at(display.newText({.text = "MOT", .font = "Nexa Bold", .fontSize = 20, .width = 200, .align = c.align}),
+                    160, 100);
+        SurfacePtr shot = shots.captureStage();
+        double first = -1, last = -1;
+        for (double x = 0; x < 320; x += 0.5)
+            for (double y = 90; y < 110; y += 0.5)
+                if (channel(px(shot.get(), x, y), 8) > 128) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        EXPECT_GE(first, c.inkLeft - 1) << int(c.align);
+        EXPECT_LE(last, c.inkRight + 1) << int(c.align);
+        EXPECT_GT(last - first, 25) << "the word is drawn whole";
+        EXPECT_DOUBLE_EQ(t->width(), 200);
+    }
 }
