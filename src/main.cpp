@@ -1,25 +1,68 @@
-// Quorvane: builds the engine on the real clock, opens the game's window and runs it.
+// Quorvane on the desktop: reads the command line, builds the engine on the real clock, the
+// desktop platform and the game's App, and runs them in a phone-shaped window.
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "engine/app/DesktopRunner.h"
 #include "engine/app/Engine.h"
+#include "engine/desktop/CommandLine.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/SystemOverlays.h"
 #include "engine/time/SteadyClock.h"
+#include "game/app/App.h"
+#include "game/shell/FontUtils.h"
+#include "game/shell/ThemeManager.h"
 
 namespace {
-// A phone screen until the command line chooses one: 640 x 1136 pixels, shown scaled to fit.
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 1136;
+
+engine::EngineConfig engineConfig(const engine::CommandLineOptions& options) {
+    const engine::PixelSize screen = options.size.value_or(options.device.pixels);
+    return {.screenWidth = screen.width, .screenHeight = screen.height, .resourceDir = QUORVANE_RESOURCE_DIR};
+}
+
+int run(const engine::CommandLineOptions& options) {
+    engine::SteadyClock clock;
+    engine::Engine engine(clock, engineConfig(options));
+    // The window first: without a display there is nothing to start the rest for.
+    engine::DesktopRunner runner(engine, "Quorvane");
+
+    std::optional<engine::SystemOverlays> overlays;
+    engine::DesktopPlatformSetup setup;
+    setup.options = options;
+    setup.resourceDir = QUORVANE_RESOURCE_DIR;
+    setup.buildVersion = QUORVANE_VERSION;
+    setup.systemHooks.onExit = [&engine] { engine.requestExit(); };
+    setup.showBanner = [&overlays](const std::string& message) {
+        if (overlays) overlays->showBanner(message);
+    };
+    engine::DesktopPlatform desktop(engine.mainQueue(), clock, std::move(setup));
+    game::App app(engine, desktop.platform());
+    overlays.emplace(engine, desktop.system, shell::FontUtils::gameFont_bold);
+
+    // Every screen stands on the theme's background colour.
+    app.theme.loadRecordedTheme();
+    const engine::Color background = app.theme.getColor(shell::ThemeManager::K_BG);
+    engine.display().setBackgroundColor(background.r, background.g, background.b);
+
+    return runner.run();
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const auto parsed = engine::CommandLine::parse(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "quorvane: %s\n\n%s", parsed.error.c_str(), engine::CommandLine::usage("quorvane").c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(engine::CommandLine::usage("quorvane").c_str(), stdout);
+        return 0;
+    }
     try {
-        engine::SteadyClock clock;
-        engine::Engine engine(clock, {.screenWidth = kScreenWidth, .screenHeight = kScreenHeight,
-                                      .resourceDir = QUORVANE_RESOURCE_DIR});
-        engine.display().setBackgroundColor(0.96f, 0.95f, 0.92f);
-        engine::DesktopRunner runner(engine, "Quorvane");
-        return runner.run();
+        return run(*parsed.options);
     } catch (const engine::WindowError& e) {
         std::fprintf(stderr,
                      "quorvane: cannot open the game's window: %s. For a virtual display: "
