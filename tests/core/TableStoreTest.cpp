@@ -1,12 +1,6 @@
 #include "game/core/DirectoryHelper.h"
-#include "game/core/ErrorStateTrackingHelper.h"
-#include "game/core/FileUtils.h"
-#include "game/core/JsonFile.h"
 #include "game/core/StoreError.h"
-#include "game/core/loadsave.h"
-#include "core/support/FolderFileStore.h"
-#include "core/support/Recorders.h"
-#include "core/support/TempFolder.h"
+#include "core/support/StoreWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +10,9 @@ using core::Directory;
 using core::Json;
 using core::StoreError;
 
-class TableStore : public ::testing::Test {
+class TableStore : public ::testing::Test, protected coretest::StoreWorld {
 protected:
-    coretest::TempFolder temp;
-    coretest::FolderFileStore files{temp.path()};
-    coretest::RecordingLog log;
-    coretest::RecordingAnalytics analytics;
-    core::ErrorStateTrackingHelper errors{files, log};
-    core::loadsave store{files, analytics, log, errors};
-    core::FileUtils fileUtils{files, log};
 
-    std::string documents(const std::string& name) { return temp.read("documents/" + name); }
-    void putDocument(const std::string& name, const std::string& bytes) { temp.write("documents/" + name, bytes); }
 
     std::string messageOf(const std::function<void()>& action) {
         try {
@@ -109,10 +94,10 @@ TEST_F(TableStore, SavingNoValueKeepsTheFileAndRecordsWhereItHappened) {
     for (const auto& absent : {std::optional<Json>{}, std::optional<Json>{Json(nullptr)}}) {
         analytics.events.clear();
         EXPECT_TRUE(store.saveTable(absent, "NewGameStateFile"));
-        EXPECT_EQ(documents("NewGameStateFile"), R"({"kept":true})");
+        EXPECT_EQ(documentText("NewGameStateFile"), R"({"kept":true})");
         EXPECT_EQ(analytics.events, (std::vector<std::string>{"Data nil in Function saveGameState",
                                                               "Data nil in Scene playground"}));
-        EXPECT_EQ(Json::parse(documents("errorStateFile")),
+        EXPECT_EQ(Json::parse(documentText("errorStateFile")),
                   (Json{{"errorScene", "playground"}, {"errorFunction", "saveGameState"}}));
     }
     EXPECT_TRUE(log.saw("==================== Table is nil =========================\tsaveGameState\tplayground"));
@@ -122,7 +107,7 @@ TEST_F(TableStore, MarkersNotSetYetAreReportedAsNone) {
     EXPECT_TRUE(store.saveTable(std::nullopt, "never"));
     EXPECT_FALSE(temp.exists("documents/never"));
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"Data nil in Function none", "Data nil in Scene none"}));
-    EXPECT_EQ(Json::parse(documents("errorStateFile")), (Json{{"errorScene", "none"}, {"errorFunction", "none"}}));
+    EXPECT_EQ(Json::parse(documentText("errorStateFile")), (Json{{"errorScene", "none"}, {"errorFunction", "none"}}));
 }
 
 TEST_F(TableStore, AFailedWriteLeavesTheOldContent) {
@@ -158,7 +143,7 @@ TEST_F(TableStore, CreateDirectoryMakesOneLevel) {
     EXPECT_TRUE(std::filesystem::is_directory(temp.path() / "documents/NewGameState/en"));
     putDocument("NewGameState/en/kept", "1");
     folders.createDirectory("NewGameState/en", core::DirectoryHelper::K_DOCUMENT_DIRECTORY);
-    EXPECT_EQ(documents("NewGameState/en/kept"), "1");
+    EXPECT_EQ(documentText("NewGameState/en/kept"), "1");
     folders.createDirectory("MoreGameImage", core::DirectoryHelper::K_CACHE_DIRECTORY);
     EXPECT_TRUE(std::filesystem::is_directory(temp.path() / "caches/MoreGameImage"));
 }
@@ -171,7 +156,7 @@ TEST_F(ErrorState, FirstLoadWritesNoneAndSetsBothMarkers) {
     EXPECT_EQ(record.errorFunction, "none");
     EXPECT_EQ(errors.currentErrorScene, "none");
     EXPECT_EQ(errors.currentErrorFunction, "none");
-    EXPECT_EQ(Json::parse(documents("errorStateFile")), (Json{{"errorScene", "none"}, {"errorFunction", "none"}}));
+    EXPECT_EQ(Json::parse(documentText("errorStateFile")), (Json{{"errorScene", "none"}, {"errorFunction", "none"}}));
 }
 
 TEST_F(ErrorState, LoadingAnExistingFileLeavesTheMarkersAlone) {
@@ -184,10 +169,10 @@ TEST_F(ErrorState, LoadingAnExistingFileLeavesTheMarkersAlone) {
 TEST_F(ErrorState, SaveReplacesTheContentAndLeavesOutAnAbsentField) {
     putDocument("errorStateFile", R"({"errorScene":"home","errorFunction":"x","other":1})");
     errors.saveErrorStateScene("playground", "saveGameState");
-    EXPECT_EQ(Json::parse(documents("errorStateFile")),
+    EXPECT_EQ(Json::parse(documentText("errorStateFile")),
               (Json{{"errorScene", "playground"}, {"errorFunction", "saveGameState"}}));
     errors.saveErrorStateScene("winning", std::nullopt);
-    EXPECT_EQ(Json::parse(documents("errorStateFile")), (Json{{"errorScene", "winning"}}));
+    EXPECT_EQ(Json::parse(documentText("errorStateFile")), (Json{{"errorScene", "winning"}}));
     EXPECT_TRUE(log.saw("****************************  In saveErrorStateScene scene ***********************"));
 }
 

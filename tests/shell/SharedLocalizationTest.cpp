@@ -1,6 +1,4 @@
-#include "core/support/FolderFileStore.h"
-#include "core/support/Recorders.h"
-#include "core/support/TempFolder.h"
+#include "core/support/StoreWorld.h"
 #include "game/shell/SharedLocalization.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +11,8 @@ using shell::SharedLocalization;
 const char* kEnglish = R"({"name":"en","strings":{"home.play":"PLAY","rank1":"Beginner","only.en":"here"}})";
 const char* kFrench = R"({"name":"fr","strings":{"home.play":"JOUER","rank1":"Débutant"}})";
 
-class Localization : public ::testing::Test {
+class Localization : public ::testing::Test, protected coretest::StoreWorld {
 protected:
-    coretest::TempFolder temp;
-    coretest::FolderFileStore files{temp.path()};
-    coretest::RecordingLog log;
-    coretest::RecordingAnalytics analytics;
-    core::ErrorStateTrackingHelper errors{files, log};
-    core::loadsave store{files, analytics, log, errors};
     SharedLocalization localization{store, log};
 
     void resource(const std::string& name, const std::string& text) { temp.write("resource/" + name, text); }

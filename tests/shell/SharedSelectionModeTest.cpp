@@ -1,6 +1,4 @@
-#include "core/support/FolderFileStore.h"
-#include "core/support/Recorders.h"
-#include "core/support/TempFolder.h"
+#include "core/support/StoreWorld.h"
 #include "game/shell/SharedSelectionMode.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +7,8 @@ namespace {
 
 using shell::SharedSelectionMode;
 
-class SelectionMode : public ::testing::Test {
+class SelectionMode : public ::testing::Test, protected coretest::StoreWorld {
 protected:
-    coretest::TempFolder temp;
-    coretest::FolderFileStore files{temp.path()};
-    coretest::RecordingLog log;
-    coretest::RecordingAnalytics analytics;
-    core::ErrorStateTrackingHelper errors{files, log};
-    core::loadsave store{files, analytics, log, errors};
-    core::FileUtils fileUtils{files, log};
     SharedSelectionMode selection{store, fileUtils, log};
 };
 

@@ -16,10 +16,8 @@
 #include "game/core/WordContentLoader.h"
 #include "game/core/WordToGuessHelper.h"
 #include "game/core/loadsave.h"
-#include "core/support/FolderFileStore.h"
-#include "core/support/Recorders.h"
 #include "core/support/ScriptedRandom.h"
-#include "core/support/TempFolder.h"
+#include "core/support/StoreWorld.h"
 
 #include <initializer_list>
 #include <utility>
@@ -46,7 +44,7 @@ inline core::WordContent fixtureContent() {
     return core::WordContentLoader::load(std::filesystem::path(QUORVANE_FIXTURE_DIR) / "core" / "content");
 }
 
-struct CoreWorld {
+struct CoreWorld : StoreWorld {
     explicit CoreWorld(core::WordContent words = fixtureContent()) : content(std::move(words)) {
         folders.createDirectory("NewGameState", core::Directory::Documents);
         folders.createDirectory("NewGameState/en", core::Directory::Documents);
@@ -58,17 +56,6 @@ struct CoreWorld {
         folders.createDirectory("NewGameState/" + language + "/" + code, core::Directory::Documents);
     }
 
-    core::Json document(const std::string& name) { return core::Json::parse(temp.read("documents/" + name)); }
-    void putDocument(const std::string& name, const std::string& bytes) { temp.write("documents/" + name, bytes); }
-    bool hasDocument(const std::string& name) { return temp.exists("documents/" + name); }
-
-    TempFolder temp;
-    FolderFileStore files{temp.path()};
-    RecordingLog log;
-    RecordingAnalytics analytics;
-    core::ErrorStateTrackingHelper errors{files, log};
-    core::loadsave store{files, analytics, log, errors};
-    core::FileUtils fileUtils{files, log};
     core::DirectoryHelper folders{files};
     core::WordContent content;
     ScriptedRandom random;
