@@ -22,7 +22,8 @@ endfunction()
 
 # quorvane_tests(<name> <folder> [DEPS <targets...>])
 # One GoogleTest program per folder; every test is registered with CTest. Tests find the
-# built resources through QUORVANE_RESOURCE_DIR and their fixtures through QUORVANE_FIXTURE_DIR.
+# built resources through QUORVANE_RESOURCE_DIR, their fixtures through QUORVANE_FIXTURE_DIR,
+# and write the pictures a person looks at into QUORVANE_SCREENSHOT_DIR.
 function(quorvane_tests name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -36,7 +37,8 @@ function(quorvane_tests name folder)
   target_compile_definitions(${name} PRIVATE
     QUORVANE_RESOURCE_DIR="${QUORVANE_RESOURCE_DIR}"
     QUORVANE_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    QUORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    QUORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QUORVANE_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
   add_dependencies(${name} quorvane_assets)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

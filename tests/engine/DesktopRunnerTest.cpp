@@ -14,10 +14,14 @@
 
 #include "engine/app/DesktopRunner.h"
 #include "engine/time/SteadyClock.h"
+#include "EngineTestSupport.h"
 #include "PixelCheck.h"
 
 using namespace engine;
 using namespace engine::testpixels;
+
+using engine::testsupport::FunctionScene;
+using engine::testsupport::shotDir;
 
 namespace {
 
@@ -58,14 +62,6 @@ private:
 
 bool haveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
-class FunctionScene : public Scene {
-public:
-    explicit FunctionScene(std::function<void(Scene&)> build) : build_(std::move(build)) {}
-    void create(const SceneEvent&) override { build_(*this); }
-
-private:
-    std::function<void(Scene&)> build_;
-};
 
 }  // namespace
 

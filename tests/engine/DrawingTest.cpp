@@ -12,21 +12,20 @@
 #include "engine/sdl/FontRegistry.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Snapshots.h"
+#include "EngineTestSupport.h"
 #include "PixelCheck.h"
 
 using namespace engine;
 using engine::sdl::SurfacePtr;
 using namespace engine::testpixels;
 
+using engine::testsupport::FunctionScene;
+using engine::testsupport::shotDir;
+
 namespace {
 
 const std::filesystem::path kFonts = std::filesystem::path(QUORVANE_RESOURCE_DIR) / "assets/fonts";
 
-// Where the pictures of these tests go, to be looked at.
-std::filesystem::path shotDir() {
-    const char* env = std::getenv("QUORVANE_SCREENSHOT_DIR");
-    return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "quorvane-engine-shots";
-}
 
 Uint8 alphaAt(SDL_Surface* s, int x, int y) {
     SDL_LockSurface(s);

@@ -7,30 +7,21 @@
 
 #include "engine/sdl/Canvas.h"
 #include "engine/testing/HeadlessApp.h"
+#include "EngineTestSupport.h"
 #include "PixelCheck.h"
 
 using namespace engine;
 using harness::HeadlessApp;
 using namespace engine::testpixels;
 
+using engine::testsupport::FunctionScene;
+using engine::testsupport::shotDir;
+
 namespace {
 
 const std::filesystem::path kFonts = std::filesystem::path(QUORVANE_RESOURCE_DIR) / "assets/fonts";
 
-std::filesystem::path shotDir() {
-    const char* env = std::getenv("QUORVANE_SCREENSHOT_DIR");
-    return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path() / "quorvane-engine-shots";
-}
 
-// A scene made of a function, for tests.
-class FunctionScene : public Scene {
-public:
-    explicit FunctionScene(std::function<void(Scene&)> build) : build_(std::move(build)) {}
-    void create(const SceneEvent&) override { build_(*this); }
-
-private:
-    std::function<void(Scene&)> build_;
-};
 
 class HeadlessAppTest : public ::testing::Test {
 protected:

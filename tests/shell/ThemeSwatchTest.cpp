@@ -203,7 +203,7 @@ TEST(ThemeSwatch, DrawsEveryBlockAndButtonInTheThemesColours) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     const engine::sdl::Snapshots snapshots{display, *fonts};
-    const auto file = std::filesystem::path(QUORVANE_RESOURCE_DIR).parent_path() / "screenshots" / "theme-swatch.png";
+    const auto file = std::filesystem::path(QUORVANE_SCREENSHOT_DIR) / "theme-swatch.png";
     ASSERT_TRUE(snapshots.saveStage(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
 
