@@ -4,15 +4,6 @@
 
 namespace shell {
 
-bool switchReadsPlaying(const core::Json& stored, const char* fileName, VRKLog& log) {
-    if (!stored.is_array()) {
-        log.print(std::string("The switch file \"") + fileName + "\" holds " +
-                                     core::RecordJson::typeName(stored) + ", not an array; reading it as off");
-        return false;
-    }
-    return !stored.empty() && stored[0] == "playing";
-}
-
 SoundDispatcher::EffectList SoundDispatcher::freshList(bool disabled) const {
     EffectList list;
     for (const Effect& effect : K_EFFECTS) {
@@ -21,12 +12,6 @@ SoundDispatcher::EffectList SoundDispatcher::freshList(bool disabled) const {
         list.emplace(effect.key, std::move(sound));
     }
     return list;
-}
-
-void SoundDispatcher::writeSwitch(const char* state) {
-    if (!store_.saveTable(core::Json::array({state}), K_SWITCH_FILE)) {
-        log_.print(std::string("Could not write the switch file \"") + K_SWITCH_FILE + "\"");
-    }
 }
 
 void SoundDispatcher::init() {
@@ -41,19 +26,13 @@ void SoundDispatcher::init() {
     initialized_ = true;
 }
 
-void SoundDispatcher::initIfNecessary() {
-    if (!fileUtils_.doesFileExist(K_SWITCH_FILE, core::Directory::Documents)) writeSwitch("playing");
-}
-
-bool SoundDispatcher::isSoundEnable() { return switchReadsPlaying(store_.loadTable(K_SWITCH_FILE), K_SWITCH_FILE, log_); }
-
 void SoundDispatcher::enableSound() {
-    writeSwitch("playing");
+    switchFile_.write(true);
     init();
 }
 
 void SoundDispatcher::disableSound() {
-    writeSwitch("stop");
+    switchFile_.write(false);
     if (effects_) {
         for (auto& [key, sound] : *effects_) sound->removeSound();
     }

@@ -8,6 +8,7 @@
 #include "game/core/FileUtils.h"
 #include "game/core/loadsave.h"
 #include "game/shell/SoundClass.h"
+#include "game/shell/SoundSwitch.h"
 #include "game/shell/VRKLog.h"
 
 #include <array>
@@ -49,14 +50,14 @@ public:
 
     SoundDispatcher(engine::Audio& audio, const engine::Files& files, core::loadsave& store,
                     core::FileUtils& fileUtils, VRKLog& log)
-        : audio_(audio), files_(files), store_(store), fileUtils_(fileUtils), log_(log) {}
+        : audio_(audio), files_(files), log_(log), switchFile_(K_SWITCH_FILE, store, fileUtils, log) {}
 
     // A fresh list of the seven effects, every one loaded and enabled.
     void init();
     // Writes ["playing"] to "soundfile" when the file does not exist yet.
-    void initIfNecessary();
+    void initIfNecessary() { switchFile_.initIfNecessary(); }
     // True exactly when the first element of "soundfile" is "playing".
-    bool isSoundEnable();
+    bool isSoundEnable() { return switchFile_.readsPlaying(); }
     // Writes ["playing"] and runs init.
     void enableSound();
     // Writes ["stop"], releases the loaded effects and leaves a list of disabled, unloaded ones.
@@ -72,19 +73,13 @@ public:
 private:
     using EffectList = std::map<std::string, std::unique_ptr<SoundClass>>;
     EffectList freshList(bool disabled) const;
-    void writeSwitch(const char* state);
 
     engine::Audio& audio_;
     const engine::Files& files_;
-    core::loadsave& store_;
-    core::FileUtils& fileUtils_;
     VRKLog& log_;
+    SoundSwitch switchFile_;
     bool initialized_ = false;
     std::optional<EffectList> effects_;
 };
-
-// The first element of a switch file, when the file is the array the game writes; logs what
-// else it finds. Shared by the effects and the music.
-bool switchReadsPlaying(const core::Json& stored, const char* fileName, VRKLog& log);
 
 }  // namespace shell

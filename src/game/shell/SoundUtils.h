@@ -7,6 +7,7 @@
 #include "engine/platform/Files.h"
 #include "game/core/FileUtils.h"
 #include "game/core/loadsave.h"
+#include "game/shell/SoundSwitch.h"
 #include "game/shell/VRKLog.h"
 
 namespace shell {
@@ -21,15 +22,15 @@ public:
 
     SoundUtils(engine::Audio& audio, const engine::Files& files, core::loadsave& store, core::FileUtils& fileUtils,
                VRKLog& log)
-        : audio_(audio), files_(files), store_(store), fileUtils_(fileUtils), log_(log) {}
+        : audio_(audio), files_(files), log_(log), switchFile_(K_SWITCH_FILE, store, fileUtils, log) {}
     ~SoundUtils();
     SoundUtils(const SoundUtils&) = delete;
     SoundUtils& operator=(const SoundUtils&) = delete;
 
     // Writes ["playing"] to "backgroundsound" when the file does not exist yet.
-    void initIfNecessary();
+    void initIfNecessary() { switchFile_.initIfNecessary(); }
     // True exactly when the first element of "backgroundsound" is "playing".
-    bool isBgSoundPlaying();
+    bool isBgSoundPlaying() { return switchFile_.readsPlaying(); }
     // Sets the overall volume to 0.3 and starts the music from its beginning; writes ["playing"].
     void playBgSound();
     // Resumes the music where it was paused; writes ["playing"].
@@ -41,14 +42,12 @@ public:
     bool isLoaded = false;
 
 private:
-    void writeSwitch(const char* state);
     void releaseStream();
 
     engine::Audio& audio_;
     const engine::Files& files_;
-    core::loadsave& store_;
-    core::FileUtils& fileUtils_;
     VRKLog& log_;
+    SoundSwitch switchFile_;
     engine::SoundId stream_ = 0;
 };
 
