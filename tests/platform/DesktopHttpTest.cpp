@@ -187,6 +187,21 @@ TEST_F(DesktopHttpTest, ACancelledRequestDeliversNothing) {
     EXPECT_EQ(cancelledCalls, 0);
 }
 
+TEST_F(DesktopHttpTest, ARequestMadeRightAfterCancellingEverythingIsAnswered) {
+    server.route("/slow", delayed(200, "late", 3000));
+    server.route("/ok", served(200, "hi"));
+    // A screen that leaves cancels every request, and the next one asks at once, before the
+    // worker has seen the cancel: that new request must not be cancelled with the old ones.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        http.get(to(server.url("/slow")), [](const HttpResponse&) {});
+        http.cancelAll();
+        const HttpResponse reply = fetch(to(server.url("/ok")));
+        EXPECT_EQ(reply.body, "hi");
+        EXPECT_EQ(http.pendingCount(), 0u);
+    }
+}
+
 TEST_F(DesktopHttpTest, ADownloadIsPlacedWholeWithProgress) {
     std::string picture(50000, '\0');
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<char>(i * 7);

@@ -184,6 +184,11 @@ void CurlWorker::run() {
             all = cancelAll_;
             cancelAll_ = false;
         }
+        // cancelAll() emptied the inbox when it was called, so the jobs taken with it came
+        // later and are not part of what it cancels: drop the running ones before adding them.
+        if (all) {
+            for (auto it = active.begin(); it != active.end();) it = drop(it);
+        }
         for (auto& job : jobs) {
             auto t = std::make_unique<Transfer>();
             t->job = std::move(job);
@@ -202,9 +207,6 @@ void CurlWorker::run() {
             }
             const HttpRequestId id = t->job.id;
             active.emplace(id, std::move(t));
-        }
-        if (all) {
-            for (auto it = active.begin(); it != active.end();) it = drop(it);
         }
         for (HttpRequestId id : cancels) {
             if (auto it = active.find(id); it != active.end()) drop(it);
