@@ -1,6 +1,5 @@
 // One-shot listeners of runtime events, grouped by screen context.
 #include "game/shell/EventListenerModel.h"
-#include "game/shell/SharedTimerManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "game/shell/EventListenerModel.h"
 
-#include "game/shell/SharedTimerManager.h"
-
 namespace shell {
 
 EventListenerModel::~EventListenerModel() {

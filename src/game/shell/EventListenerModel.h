@@ -4,9 +4,9 @@
 // unregistered; listeners of other names stay. A screen removes its context's listeners when
 // it is removed.
 #include "engine/input/Runtime.h"
+#include "game/shell/RegistryError.h"
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,8 @@ public:
     // them. Throws RegistryError for an unknown context.
     void dispatchEvent(int context, const engine::CustomEvent& event);
 
-    // Unregisters and removes every listener of the context.
+    // Unregisters and removes every listener of the context. Throws RegistryError for an
+    // unknown context.
     void removeListenerForScene(int context);
 
     // How many listeners the context holds.

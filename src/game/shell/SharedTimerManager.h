@@ -7,19 +7,13 @@
 // that the keys nothing ever stops do not grow for the whole run; stopping a key still cancels
 // every timer filed under it that has not finished.
 #include "engine/time/Timers.h"
+#include "game/shell/RegistryError.h"
 #include "game/shell/VRKLog.h"
 
 #include <map>
-#include <stdexcept>
 #include <vector>
 
 namespace shell {
-
-// A key outside a registry's table: a programming error.
-class RegistryError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 class SharedTimerManager {
 public:
