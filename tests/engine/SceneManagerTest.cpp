@@ -345,3 +345,30 @@ TEST_F(SceneManagerTest, NothingFiresIntoARemovedScene) {
     EXPECT_EQ(timers.activeCount(), 0u);
     EXPECT_EQ(tweens.runningCount(), 0u);
 }
+
+// An overlay may tie its timers to the scene below it, and may do so after that scene was
+// removed: the lifeline it gets then is already cut, not "no lifeline at all".
+TEST_F(SceneManagerTest, ALifelineTakenFromARemovedSceneIsAlreadyCut) {
+    Timers timers(clock, {});
+    Transitions tweens(clock, {});
+    add("play");
+    add("list");
+    scenes.gotoScene("play");
+    scenes.gotoScene("list");
+    auto play = scenes.getScene("play");
+    scenes.removeScene("play");
+    int calls = 0;
+    auto block = Rect::create(1, 1);
+    timers.performWithDelay(20, [&](const TimerEvent&) { ++calls; }, 1, play->lifeline());
+    tweens.to(block, {.x = 1, .time = 20, .onComplete = [&](DisplayObject&) { ++calls; },
+                      .lifeline = play->lifeline()});
+    MainQueue replies;
+    replies.post(whileAlive(play->lifeline(), [&] { ++calls; }));
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(20);
+        timers.update(clock.nowMs());
+        tweens.update(clock.nowMs());
+        replies.drain(clock.nowMs());
+    }
+    EXPECT_EQ(calls, 0);
+}

@@ -12,13 +12,16 @@ using LifelineRef = std::weak_ptr<const void>;
 
 class Lifeline {
 public:
-    Lifeline() : token_(std::make_shared<char>(0)) {}
-    LifelineRef ref() const { return token_; }
+    Lifeline() : token_(std::make_shared<char>(0)), ref_(token_) {}
+    // A reference taken after the cut is already expired; it is never the empty reference,
+    // which would mean "tied to nothing" and let the callback run.
+    LifelineRef ref() const { return ref_; }
     bool isAlive() const { return token_ != nullptr; }
     void cut() { token_.reset(); }
 
 private:
     std::shared_ptr<const void> token_;
+    LifelineRef ref_;
 };
 
 // True when no lifeline was given (an empty reference) or when the given one still lives.
@@ -32,7 +35,7 @@ inline bool lifelineHolds(const LifelineRef& ref) {
 template <class F>
 auto whileAlive(LifelineRef ref, F f) {
     return [ref = std::move(ref), f = std::move(f)](auto&&... args) {
-        if (!ref.expired()) f(std::forward<decltype(args)>(args)...);
+        if (lifelineHolds(ref)) f(std::forward<decltype(args)>(args)...);
     };
 }
 
