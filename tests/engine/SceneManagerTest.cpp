@@ -372,3 +372,22 @@ TEST_F(SceneManagerTest, ALifelineTakenFromARemovedSceneIsAlreadyCut) {
     }
     EXPECT_EQ(calls, 0);
 }
+
+// Screens remove the scene they came from in their show "did"; when that handler runs because
+// a removal finished a running effect, the scene change it asks for must still happen.
+TEST_F(SceneManagerTest, ARequestMadeWhileARemovalFinishesAnEffectIsCarriedOut) {
+    hooks["b"] = [this](RecordingScene&, const std::string& what, const SceneEvent&) {
+        if (what != "show did") return;
+        scenes.removeScene("a");
+        scenes.gotoScene("c");
+    };
+    add("a");
+    add("b");
+    add("c");
+    scenes.gotoScene("a");
+    scenes.gotoScene("b", {.effect = SceneEffect::fade, .time = 200});
+    frames(2);
+    scenes.removeScene("a");
+    EXPECT_EQ(scenes.getSceneName(SceneSlot::current), "c");
+    EXPECT_EQ(scenes.getScene("a"), nullptr);
+}

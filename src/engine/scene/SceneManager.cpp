@@ -88,9 +88,13 @@ void SceneManager::request(std::function<void()> action) {
         deferred_.push_back(std::move(action));
         return;
     }
+    step(action);
+}
+
+void SceneManager::step(const std::function<void()>& action) {
     ++depth_;
     completeEffect();
-    runGuarded(onError_, action);
+    if (action) runGuarded(onError_, action);
     --depth_;
     runDeferred();
 }
@@ -131,10 +135,7 @@ void SceneManager::update(int64_t nowMs) {
         effect_->apply(static_cast<double>(std::max<int64_t>(0, elapsed)) / static_cast<double>(effect_->time));
         return;
     }
-    ++depth_;
-    completeEffect();
-    --depth_;
-    runDeferred();
+    step({});
 }
 
 std::shared_ptr<Scene> SceneManager::make(const std::string& name) {
@@ -158,32 +159,15 @@ void SceneManager::destroyScene(const std::shared_ptr<Scene>& scene) {
 }
 
 void SceneManager::removeScene(const std::string& name) {
-    if (overlay_ && overlay_->name == name) {
-        ++depth_;
-        completeEffect();
-        --depth_;
-        if (overlay_ && overlay_->name == name) {
-            auto scene = overlay_->scene;
-            overlay_.reset();
-            entry(name).scene.reset();
-            destroyScene(scene);
-        }
-        runDeferred();
-        return;
-    }
-    auto it = scenes_.find(name);
-    if (it == scenes_.end() || !it->second.scene) return;
-    if (effect_) {
-        ++depth_;
-        completeEffect();
-        --depth_;
-    }
-    auto scene = std::move(it->second.scene);
-    it->second.scene.reset();
-    if (!scene) return;
-    if (name == current_) current_.clear();
-    destroyScene(scene);
-    runDeferred();
+    if (!getScene(name)) return;
+    // Finishing a running effect first may run handlers that remove this scene themselves.
+    step([this, name] {
+        if (overlay_ && overlay_->name == name) overlay_.reset();
+        auto scene = std::move(entry(name).scene);
+        if (!scene) return;
+        if (name == current_) current_.clear();
+        destroyScene(scene);
+    });
 }
 
 std::function<void(double)> SceneManager::changeEffect(SceneEffect effect, Group* in, Group* out) const {

@@ -110,6 +110,9 @@ private:
 
     // Runs a request now, or queues it when a step is under way.
     void request(std::function<void()> action);
+    // One step: completes a running effect, runs action (if any), then whatever the handlers
+    // asked for meanwhile.
+    void step(const std::function<void()>& action);
     void runDeferred();
     void call(Scene& scene, void (Scene::*handler)(const SceneEvent&), SceneEvent event);
     void startEffect(int64_t time, std::function<void(double)> apply, std::function<void()> finish);
