@@ -197,7 +197,7 @@ std::function<void(double)> SceneManager::overlayEffect(SceneEffect effect, Grou
 void SceneManager::doGoto(const std::string& name, GotoOptions options) {
     Entry& target = entry(name);
     if (name == current_ && target.scene) return;
-    if (overlay_) hideOverlayAtOnce();
+    doHideOverlay({.effect = SceneEffect::none});  // an overlay showing goes at once
 
     std::shared_ptr<Scene> leaving = current_.empty() ? nullptr : getScene(current_);
     if (!current_.empty()) previous_ = current_;
@@ -237,7 +237,7 @@ void SceneManager::doGoto(const std::string& name, GotoOptions options) {
 void SceneManager::doShowOverlay(const std::string& name, OverlayOptions options) {
     Entry& target = entry(name);
     if (name == current_) throw std::invalid_argument("'" + name + "' is the current scene and cannot be an overlay");
-    if (overlay_) hideOverlayAtOnce();
+    doHideOverlay({.effect = SceneEffect::none});  // an overlay showing goes at once
 
     auto parent = getScene(current_);
     std::shared_ptr<Scene> scene = target.scene;
@@ -274,12 +274,6 @@ void SceneManager::doHideOverlay(HideOverlayOptions options) {
         return;
     }
     startEffect(options.time, overlayEffect(options.effect, overlay.scene->viewPtr().get(), false), finish);
-}
-
-void SceneManager::hideOverlayAtOnce() {
-    const Overlay overlay = *overlay_;
-    call(*overlay.scene, &Scene::hide, {ScenePhase::will, {}, overlay.parent});
-    finishOverlayHide(overlay);
 }
 
 void SceneManager::finishOverlayHide(const Overlay& overlay) {

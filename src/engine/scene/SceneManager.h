@@ -125,7 +125,6 @@ private:
     void doGoto(const std::string& name, GotoOptions options);
     void doShowOverlay(const std::string& name, OverlayOptions options);
     void doHideOverlay(HideOverlayOptions options);
-    void hideOverlayAtOnce();
     void finishOverlayHide(const Overlay& overlay);
     std::shared_ptr<Scene> make(const std::string& name);
     void destroyScene(const std::shared_ptr<Scene>& scene);
