@@ -28,4 +28,9 @@ std::array<int, 3> hex2rgb(const std::string& text) {
     return rgb;
 }
 
+engine::Color hex2color(const std::string& text) {
+    const auto rgb = hex2rgb(text);
+    return {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f};
+}
+
 }  // namespace shell::ColorUtils

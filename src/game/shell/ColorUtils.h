@@ -1,5 +1,7 @@
 #pragma once
 // Hex colour strings ("#0d0b14"), as the themes write them.
+#include "engine/core/Color.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,10 @@ namespace ColorUtils {
 // case does not matter and anything after the sixth character is ignored. Throws ColorError
 // when those six characters are not all hexadecimal digits.
 std::array<int, 3> hex2rgb(const std::string& text);
+
+// The same colour, opaque, as the 0..1 fractions that fills and strokes take. Throws
+// ColorError as hex2rgb does.
+engine::Color hex2color(const std::string& text);
 
 }  // namespace ColorUtils
 }  // namespace shell

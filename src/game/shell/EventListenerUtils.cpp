@@ -71,12 +71,12 @@ std::shared_ptr<engine::Rect> EventListenerUtils::getTouchableArea(const std::st
                                                                     const engine::DisplayObject& object,
                                                                     std::optional<double> width,
                                                                     std::optional<double> height) {
-    const auto rgb = ColorUtils::hex2rgb(hexColor);
+    const engine::Color fill = ColorUtils::hex2color(hexColor);
     auto area = engine::Rect::create(width.value_or(1.8 * object.contentWidth()),
                                      height.value_or(1.8 * object.contentHeight()));
     area->x = object.x;
     area->y = object.y;
-    area->setFillColor(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f);
+    area->fill = fill;
     return area;
 }
 

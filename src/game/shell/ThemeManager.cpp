@@ -52,8 +52,7 @@ std::optional<Theme> ThemeManager::findThemeByIdentifier(int identifier) const {
 
 engine::Color ThemeManager::getColor(int key) const {
     if (!currentTheme_) throw ThemeError("No theme is loaded: call loadRecordedTheme first");
-    const auto rgb = ColorUtils::hex2rgb(currentTheme_->at(key));
-    return {rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f};
+    return ColorUtils::hex2color(currentTheme_->at(key));
 }
 
 }  // namespace shell
