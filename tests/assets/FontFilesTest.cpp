@@ -1,5 +1,7 @@
 // The game's two fonts, as the build copies them into the resource folder. The engine serves
 // "Nexa Bold" and "Nexa Light" from these files (the mapping is documented in assets/CMakeLists.txt).
+#include "assets/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -44,13 +46,7 @@ protected:
     }
 };
 
-std::string caseName(const testing::TestParamInfo<FontCase>& info) {
-    std::string name = info.param.gameName;
-    for (char& c : name) {
-        if (c == ' ') c = '_';
-    }
-    return name;
-}
+std::string caseName(const testing::TestParamInfo<FontCase>& info) { return assettest::caseName(info.param.gameName); }
 
 TEST_P(FontFile, IsTheRightFaceOfTheFamily) {
     FontPtr font = open(20);

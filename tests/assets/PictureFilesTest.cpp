@@ -1,6 +1,8 @@
 // Every picture the game draws, as the build leaves it in the resource folder: present at each
 // scale the engine may pick, at exactly the size the screens declare times that scale, and, for
 // pictures the game tints, white so that tinting gives the theme's colour.
+#include "assets/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,7 +10,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -108,11 +109,7 @@ PixelCount countPixels(const SDL_Surface& s) {
 }
 
 std::string caseName(const testing::TestParamInfo<PictureCase>& info) {
-    std::string name = fs::path(info.param.path).stem().string();
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
+    return assettest::caseName(fs::path(info.param.path).stem().string());
 }
 
 class PictureFile : public testing::TestWithParam<PictureCase> {};

@@ -1,6 +1,8 @@
 // Every sound the game plays, decoded the way the game decodes it (SDL_mixer, 44.1 kHz stereo):
 // present, of a sensible length, audible without clipping, free of clicks where it starts and
 // ends, not harsh, and, for the music, seamless where its end runs back into its start.
+#include "assets/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,7 +11,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -157,11 +158,7 @@ Stretches stretches(const Channel& x, std::size_t seam, std::size_t width, std::
 }
 
 std::string caseName(const testing::TestParamInfo<SoundCase>& info) {
-    std::string name = fs::path(info.param.path).filename().string();
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
+    return assettest::caseName(fs::path(info.param.path).filename().string());
 }
 
 TEST_P(SoundFile, LastsASensibleTime) {
