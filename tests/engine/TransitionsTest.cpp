@@ -185,6 +185,18 @@ TEST_F(TransitionsTest, ATargetThatGoesAwayStopsItsTweensWithoutCallbacks) {
     EXPECT_EQ(tweens.runningCount(), 0u);
 }
 
+TEST_F(TransitionsTest, ATweenOfADestroyedObjectHasStoppedAtOnce) {
+    auto handle = tweens.to(box, {.x = 50, .time = 100, .onCancel = [&](DisplayObject&) { log.push_back("cancel"); }});
+    startFrame();
+    frames(2);
+    box->destroy();  // still held here, but gone for good
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_EQ(tweens.runningCount(), 0u);
+    EXPECT_FALSE(tweens.cancel(handle)) << "nothing was left to cancel";
+    EXPECT_EQ(tweens.cancelAll(), 0u);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TransitionsTest, ACutLifelineStopsTheTweenQuietly) {
     Lifeline scene;
     tweens.to(box, {.x = 50, .time = 100, .onComplete = [&](DisplayObject&) { log.push_back("complete"); },

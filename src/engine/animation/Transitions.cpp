@@ -23,7 +23,12 @@ struct Tween {
     };
     std::vector<Channel> channels;
 
-    bool running() const { return state != State::done && lifelineHolds(params.lifeline); }
+    // Not ended, its lifeline holds and its target is still there: the one test of a live tween.
+    bool running() const {
+        if (state == State::done || !lifelineHolds(params.lifeline)) return false;
+        const auto object = target.lock();
+        return object && !object->isDestroyed();
+    }
 };
 
 }  // namespace detail
@@ -41,7 +46,7 @@ constexpr std::array<std::pair<double DisplayObject::*, std::optional<double> Tw
 
 bool TweenHandle::isRunning() const {
     auto t = tween_.lock();
-    return t && t->running() && t->target.lock() != nullptr;
+    return t && t->running();
 }
 
 Transitions::Transitions(const Clock& clock, ErrorHandler onError) : clock_(clock), onError_(std::move(onError)) {}
@@ -65,7 +70,7 @@ void Transitions::cancelTween(detail::Tween& t) {
     auto target = t.target.lock();
     auto onCancel = std::move(t.params.onCancel);
     t.params.onComplete = nullptr;
-    if (target && !target->isDestroyed() && onCancel) runGuarded(onError_, [&] { onCancel(*target); });
+    if (onCancel) runGuarded(onError_, [&] { onCancel(*target); });
 }
 
 bool Transitions::cancel(const TweenHandle& handle) {
@@ -105,12 +110,8 @@ void Transitions::update(int64_t nowMs) {
     updating_ = true;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         auto t = tweens_[i];  // keeps the tween alive through its callbacks
-        if (!t->running()) continue;
-        auto target = t->target.lock();
-        if (!target || target->isDestroyed()) {
-            t->state = detail::Tween::State::done;  // its object is gone: stop quietly
-            continue;
-        }
+        if (!t->running()) continue;  // ended, or its object is gone: swept quietly below
+        const auto target = t->target.lock();
         if (nowMs < t->startMs) continue;
         if (t->state == detail::Tween::State::waiting) {
             t->state = detail::Tween::State::moving;
@@ -135,7 +136,7 @@ void Transitions::update(int64_t nowMs) {
 size_t Transitions::runningCount() const {
     size_t n = 0;
     for (const auto* list : {&tweens_, &added_})
-        for (const auto& t : *list) n += t->running() && !t->target.expired() ? 1 : 0;
+        for (const auto& t : *list) n += t->running() ? 1 : 0;
     return n;
 }
 
