@@ -30,7 +30,7 @@ Json BlockRecord::toJson() const {
 }
 
 BlockRecord BlockRecord::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     BlockRecord block;
     block.characters = in.text("characters");
     block.blockType = in.number("blockType");
@@ -41,8 +41,7 @@ BlockRecord BlockRecord::fromJson(const Json& value, const std::string& where) {
     block.dockType = in.number("dockType");
     block.goodIndex = in.number("goodIndex");
     block.type = in.number("type");
-    block.unknown = in.unknownKeys({"characters", "blockType", "dockIndex", "areaIndex", "blockColor",
-                                    "areaPosition", "dockType", "goodIndex", "type"});
+    block.unknown = in.unknownKeys();
     return block;
 }
 

@@ -28,7 +28,7 @@ Json CategoryRecord::toJson() const {
 }
 
 CategoryRecord CategoryRecord::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     CategoryRecord record;
     record.categoryName = in.text("categoryName");
     record.wordAchieved = in.number("wordAchieved");
@@ -37,8 +37,7 @@ CategoryRecord CategoryRecord::fromJson(const Json& value, const std::string& wh
     record.categoryLocked = in.boolean("categoryLocked");
     record.themeType = in.number("themeType");
     record.newChallenge = in.boolean("newChallenge");
-    record.unknown = in.unknownKeys({"categoryName", "wordAchieved", "totalWord", "starCollected",
-                                     "categoryLocked", "themeType", "newChallenge"});
+    record.unknown = in.unknownKeys();
     return record;
 }
 

@@ -9,10 +9,10 @@ Json CreditsState::toJson() const {
 }
 
 CreditsState CreditsState::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     CreditsState state;
     state.isAlreadyInitCredits = in.boolean("isAlreadyInitCredits");
-    state.unknown = in.unknownKeys({"isAlreadyInitCredits"});
+    state.unknown = in.unknownKeys();
     return state;
 }
 

@@ -10,11 +10,11 @@ Json ErrorStateRecord::toJson() const {
 }
 
 ErrorStateRecord ErrorStateRecord::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     ErrorStateRecord record;
     record.errorScene = in.text("errorScene");
     record.errorFunction = in.text("errorFunction");
-    record.unknown = in.unknownKeys({"errorScene", "errorFunction"});
+    record.unknown = in.unknownKeys();
     return record;
 }
 

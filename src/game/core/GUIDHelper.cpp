@@ -9,10 +9,10 @@ Json GuidRecord::toJson() const {
 }
 
 GuidRecord GuidRecord::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     GuidRecord record;
     record.guid = in.text("guid");
-    record.unknown = in.unknownKeys({"guid"});
+    record.unknown = in.unknownKeys();
     return record;
 }
 

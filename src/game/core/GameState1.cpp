@@ -62,7 +62,7 @@ Json GameState1::toJson() const {
 }
 
 GameState1 GameState1::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     GameState1 state;
     state.wordState = in.list("wordState");
     state.wordToGuessBlockTotal = in.number("wordToGuessBlockTotal");
@@ -100,11 +100,7 @@ GameState1 GameState1::fromJson(const Json& value, const std::string& where) {
     state.separatorType = in.text("separatorType");
     state.hintViewed = in.number("hintViewed");
     state.perfectBonus = in.boolean("perfectBonus");
-    state.unknown = in.unknownKeys({"wordState", "wordToGuessBlockTotal", "currentBlock", "unlimitMove",
-                                    "rounNumber", "player1Mistake", "player2Mistake", "gameMode", "blockList",
-                                    "guessBlockNumber", "currentTurn", "wordToGuess", "player1Data",
-                                    "player2Data", "goodIndex", "currentTotalCredits", "availableMoveNumber",
-                                    "separatorIndex", "separatorType", "hintViewed", "perfectBonus"});
+    state.unknown = in.unknownKeys();
     return state;
 }
 

@@ -18,7 +18,7 @@ Json GameStates::toJson() const {
 }
 
 GameStates GameStates::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     GameStates state;
     state.currentTotalCredits = in.number("currentTotalCredits");
     state.currentTotalChances = in.number("currentTotalChances");
@@ -33,8 +33,7 @@ GameStates GameStates::fromJson(const Json& value, const std::string& where) {
         state.categoryList = std::move(records);
     }
     state.currentGlobalMove = in.number("currentGlobalMove");
-    state.unknown = in.unknownKeys({"currentTotalCredits", "currentTotalChances", "totalWordGuessed",
-                                    "propTest", "categoryList", "currentGlobalMove"});
+    state.unknown = in.unknownKeys();
     return state;
 }
 

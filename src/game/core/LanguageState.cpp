@@ -66,7 +66,7 @@ Number LanguageState::getDefaultChances() {
     Json stored;
     const auto first = firstInitialCredits(stored);
     if (!first) return GameStates::DEFAULT_CHANCES;
-    const RecordReader reader(*first, kInitialCredits + "[0]");
+    RecordReader reader(*first, kInitialCredits + "[0]");
     try {
         if (const auto chances = reader.number("chances")) return *chances;
     } catch (const RecordError&) {

@@ -28,7 +28,7 @@ Json LatestState::toJson() const {
 }
 
 LatestState LatestState::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     LatestState state;
     state.categoryIndex = in.textOrNumber("categoryIndex");
     state.userUID = in.text("userUID");
@@ -38,8 +38,7 @@ LatestState LatestState::fromJson(const Json& value, const std::string& where) {
     state.errorMessage = in.text("errorMessage");
     state.stackTrace = in.text("stackTrace");
     if (const Json* category = in.field("categoryState")) state.categoryState = *category;
-    state.unknown = in.unknownKeys({"categoryIndex", "userUID", "errorScene", "errorFunction",
-                                    "stuckingCategoryFunction", "errorMessage", "stackTrace", "categoryState"});
+    state.unknown = in.unknownKeys();
     return state;
 }
 

@@ -21,13 +21,13 @@ Json PlayerDataRecord::toJson() const {
 }
 
 PlayerDataRecord PlayerDataRecord::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     PlayerDataRecord player;
     player.playerID = in.text("playerID");
     player.totalWordsGuessed = in.number("totalWordsGuessed");
     player.totalPointsWon = in.number("totalPointsWon");
     player.roundHistoric = in.list("roundHistoric");
-    player.unknown = in.unknownKeys({"playerID", "totalWordsGuessed", "totalPointsWon", "roundHistoric"});
+    player.unknown = in.unknownKeys();
     return player;
 }
 

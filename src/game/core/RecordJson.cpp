@@ -1,5 +1,6 @@
 #include "game/core/RecordJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,7 +54,8 @@ RecordReader::RecordReader(const Json& value, std::string where) : object_(value
     }
 }
 
-const Json* RecordReader::present(const char* key) const {
+const Json* RecordReader::present(const char* key) {
+    known_.emplace_back(key);
     const auto found = object_.find(key);
     if (found == object_.end() || found->is_null()) return nullptr;
     return &*found;
@@ -63,27 +65,27 @@ void RecordReader::wrongType(const char* key, const char* expected, const Json& 
     throw RecordError(pathOf(key) + ": expected " + expected + ", got " + RecordJson::typeName(value));
 }
 
-std::optional<Number> RecordReader::number(const char* key) const {
+std::optional<Number> RecordReader::number(const char* key) {
     const Json* value = present(key);
     if (!value) return std::nullopt;
     return RecordJson::toNumber(*value, pathOf(key));
 }
 
-std::optional<bool> RecordReader::boolean(const char* key) const {
+std::optional<bool> RecordReader::boolean(const char* key) {
     const Json* value = present(key);
     if (!value) return std::nullopt;
     if (!value->is_boolean()) wrongType(key, "a boolean", *value);
     return value->get<bool>();
 }
 
-std::optional<std::string> RecordReader::text(const char* key) const {
+std::optional<std::string> RecordReader::text(const char* key) {
     const Json* value = present(key);
     if (!value) return std::nullopt;
     if (!value->is_string()) wrongType(key, "a text", *value);
     return value->get<std::string>();
 }
 
-std::optional<Json> RecordReader::textOrNumber(const char* key) const {
+std::optional<Json> RecordReader::textOrNumber(const char* key) {
     const Json* value = present(key);
     if (!value) return std::nullopt;
     if (value->is_string()) return *value;
@@ -91,20 +93,18 @@ std::optional<Json> RecordReader::textOrNumber(const char* key) const {
     return Json(RecordJson::toNumber(*value, pathOf(key)));
 }
 
-std::optional<Json> RecordReader::list(const char* key) const {
+std::optional<Json> RecordReader::list(const char* key) {
     const Json* value = present(key);
     if (!value) return std::nullopt;
     return RecordJson::asList(*value, pathOf(key));
 }
 
-const Json* RecordReader::field(const char* key) const { return present(key); }
+const Json* RecordReader::field(const char* key) { return present(key); }
 
-Json RecordReader::unknownKeys(std::initializer_list<const char*> known) const {
+Json RecordReader::unknownKeys() const {
     Json unknown = Json::object();
     for (const auto& [key, value] : object_.items()) {
-        bool isKnown = false;
-        for (const char* name : known) isKnown = isKnown || key == name;
-        if (!isKnown) unknown[key] = value;
+        if (std::find(known_.begin(), known_.end(), key) == known_.end()) unknown[key] = value;
     }
     return unknown;
 }

@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -25,32 +25,34 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the fields of one stored object.
+// Reads the fields of one stored object. Every key asked for counts as known, present or
+// not, so that a record's decoder names each of its keys once, in the read of its field.
 class RecordReader {
 public:
     // Throws RecordError when value is not an object.
     RecordReader(const Json& value, std::string where);
 
-    std::optional<Number> number(const char* key) const;
-    std::optional<bool> boolean(const char* key) const;
-    std::optional<std::string> text(const char* key) const;
+    std::optional<Number> number(const char* key);
+    std::optional<bool> boolean(const char* key);
+    std::optional<std::string> text(const char* key);
     // A text or a whole number, kept as it is (fields that older files wrote either way).
-    std::optional<Json> textOrNumber(const char* key) const;
+    std::optional<Json> textOrNumber(const char* key);
     // A list of any values; an empty object (an empty table of older writers) reads as [].
-    std::optional<Json> list(const char* key) const;
+    std::optional<Json> list(const char* key);
     // A field that holds a record: its value, checked to be an object by the record's decoder.
-    const Json* field(const char* key) const;
+    const Json* field(const char* key);
     std::string pathOf(const char* key) const { return where_ + "." + key; }
 
-    // Every key not among the known ones, with its value.
-    Json unknownKeys(std::initializer_list<const char*> known) const;
+    // Every key that no read above asked for, with its value: called after the last field.
+    Json unknownKeys() const;
 
 private:
-    const Json* present(const char* key) const;
+    const Json* present(const char* key);
     [[noreturn]] void wrongType(const char* key, const char* expected, const Json& value) const;
 
     const Json& object_;
     std::string where_;
+    std::vector<std::string> known_;
 };
 
 namespace RecordJson {

@@ -17,11 +17,11 @@ Json WordToGuess::toJson() const {
 }
 
 WordToGuess WordToGuess::fromJson(const Json& value, const std::string& where) {
-    const RecordReader in(value, where);
+    RecordReader in(value, where);
     WordToGuess result;
     result.word = in.text("word");
     result.category = in.textOrNumber("category");
-    result.unknown = in.unknownKeys({"word", "category"});
+    result.unknown = in.unknownKeys();
     return result;
 }
 
