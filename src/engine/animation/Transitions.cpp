@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 
@@ -24,7 +25,7 @@ struct Tween {
     std::vector<Channel> channels;
 
     // Not ended, its lifeline holds and its target is still there: the one test of a live tween.
-    bool running() const {
+    bool isLive() const {
         if (state == State::done || !lifelineHolds(params.lifeline)) return false;
         const auto object = target.lock();
         return object && !object->isDestroyed();
@@ -46,7 +47,7 @@ constexpr std::array<std::pair<double DisplayObject::*, std::optional<double> Tw
 
 bool TweenHandle::isRunning() const {
     auto t = tween_.lock();
-    return t && t->running();
+    return t && t->isLive();
 }
 
 Transitions::Transitions(const Clock& clock, ErrorHandler onError) : clock_(clock), onError_(std::move(onError)) {}
@@ -60,12 +61,12 @@ TweenHandle Transitions::to(const std::shared_ptr<DisplayObject>& target, TweenP
     t->params.time = std::max<int64_t>(0, t->params.time);
     t->startMs = clock_.nowMs() + std::max<int64_t>(0, t->params.delay);
     if (!target) t->state = detail::Tween::State::done;
-    (updating_ ? added_ : tweens_).push_back(t);
+    tweens_.add(t);
     return TweenHandle(t);
 }
 
 void Transitions::cancelTween(detail::Tween& t) {
-    if (!t.running()) return;
+    if (!t.isLive()) return;
     t.state = detail::Tween::State::done;
     auto target = t.target.lock();
     auto onCancel = std::move(t.params.onCancel);
@@ -75,25 +76,20 @@ void Transitions::cancelTween(detail::Tween& t) {
 
 bool Transitions::cancel(const TweenHandle& handle) {
     auto t = handle.tween_.lock();
-    if (!t || !t->running()) return false;
+    if (!t || !t->isLive()) return false;
     cancelTween(*t);
     return true;
 }
 
 size_t Transitions::cancelTag(const std::string& tag) {
-    std::vector<std::shared_ptr<detail::Tween>> hit;
-    for (auto* list : {&tweens_, &added_})
-        for (auto& t : *list)
-            if (t->running() && t->params.tag == tag) hit.push_back(t);
+    auto hit = tweens_.live();
+    std::erase_if(hit, [&](const auto& t) { return t->params.tag != tag; });
     for (auto& t : hit) cancelTween(*t);
     return hit.size();
 }
 
 size_t Transitions::cancelAll() {
-    std::vector<std::shared_ptr<detail::Tween>> hit;
-    for (auto* list : {&tweens_, &added_})
-        for (auto& t : *list)
-            if (t->running()) hit.push_back(t);
+    const auto hit = tweens_.live();
     for (auto& t : hit) cancelTween(*t);
     return hit.size();
 }
@@ -107,37 +103,26 @@ void Transitions::finish(detail::Tween& t, DisplayObject& target) {
 }
 
 void Transitions::update(int64_t nowMs) {
-    updating_ = true;
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        auto t = tweens_[i];  // keeps the tween alive through its callbacks
-        if (!t->running()) continue;  // ended, or its object is gone: swept quietly below
-        const auto target = t->target.lock();
-        if (nowMs < t->startMs) continue;
-        if (t->state == detail::Tween::State::waiting) {
-            t->state = detail::Tween::State::moving;
-            for (const auto& [field, end] : kProperties)
-                if (t->params.*end) t->channels.push_back({field, end, (*target).*field});
-        }
-        const int64_t elapsed = nowMs - t->startMs;
-        if (elapsed >= t->params.time) {
-            finish(*t, *target);
-            continue;
-        }
-        const double k = t->params.easing(static_cast<double>(elapsed) / static_cast<double>(t->params.time));
-        for (const auto& c : t->channels) (*target).*(c.field) = c.from + (*(t->params.*(c.end)) - c.from) * k;
-    }
-    updating_ = false;
-    std::erase_if(tweens_, [](const auto& t) { return !t->running(); });
-    for (auto& t : added_)
-        if (t->running()) tweens_.push_back(std::move(t));
-    added_.clear();
+    tweens_.pass([&](const std::shared_ptr<detail::Tween>& t) { step(*t, nowMs); });
 }
 
-size_t Transitions::runningCount() const {
-    size_t n = 0;
-    for (const auto* list : {&tweens_, &added_})
-        for (const auto& t : *list) n += t->running() ? 1 : 0;
-    return n;
+void Transitions::step(detail::Tween& t, int64_t nowMs) {
+    if (!t.isLive() || nowMs < t.startMs) return;  // ended, or its object is gone: swept quietly
+    const auto target = t.target.lock();
+    if (t.state == detail::Tween::State::waiting) {
+        t.state = detail::Tween::State::moving;
+        for (const auto& [field, end] : kProperties)
+            if (t.params.*end) t.channels.push_back({field, end, (*target).*field});
+    }
+    const int64_t elapsed = nowMs - t.startMs;
+    if (elapsed >= t.params.time) {
+        finish(t, *target);
+        return;
+    }
+    const double k = t.params.easing(static_cast<double>(elapsed) / static_cast<double>(t.params.time));
+    for (const auto& c : t.channels) (*target).*(c.field) = c.from + (*(t.params.*(c.end)) - c.from) * k;
 }
+
+size_t Transitions::runningCount() const { return tweens_.live().size(); }
 
 }  // namespace engine

@@ -17,9 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/animation/Easing.h"
+#include "engine/core/FrameList.h"
 #include "engine/core/Lifeline.h"
 #include "engine/core/UnhandledError.h"
 #include "engine/time/Clock.h"
@@ -74,14 +74,13 @@ public:
     size_t runningCount() const;
 
 private:
+    void step(detail::Tween& tween, int64_t nowMs);
     void cancelTween(detail::Tween& tween);
     void finish(detail::Tween& tween, DisplayObject& target);
 
     const Clock& clock_;
     ErrorHandler onError_;
-    std::vector<std::shared_ptr<detail::Tween>> tweens_;
-    std::vector<std::shared_ptr<detail::Tween>> added_;
-    bool updating_ = false;
+    FrameList<detail::Tween> tweens_;
 };
 
 }  // namespace engine

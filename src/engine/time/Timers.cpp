@@ -15,7 +15,7 @@ struct TimerEntry {
     TimerListener listener;
     LifelineRef lifeline;
 
-    bool active() const { return !cancelled && remaining != 0 && lifelineHolds(lifeline); }
+    bool isLive() const { return !cancelled && remaining != 0 && lifelineHolds(lifeline); }
 };
 }  // namespace detail
 
@@ -25,7 +25,7 @@ TimerHandle::TimerHandle(std::weak_ptr<detail::TimerEntry> entry) : entry_(std::
 
 bool TimerHandle::cancel() const {
     auto e = entry_.lock();
-    if (!e || !e->active()) return false;
+    if (!e || !e->isLive()) return false;
     e->cancelled = true;
     e->listener = nullptr;  // let go of whatever the listener captured
     return true;
@@ -33,7 +33,7 @@ bool TimerHandle::cancel() const {
 
 bool TimerHandle::isActive() const {
     auto e = entry_.lock();
-    return e && e->active();
+    return e && e->isLive();
 }
 
 Timers::Timers(const Clock& clock, ErrorHandler onError) : clock_(clock), onError_(std::move(onError)) {}
@@ -48,21 +48,17 @@ TimerHandle Timers::performWithDelay(int64_t delayMs, TimerListener listener, in
     e->remaining = iterations <= 0 ? -1 : iterations;
     e->listener = std::move(listener);
     e->lifeline = std::move(lifeline);
-    (updating_ ? added_ : timers_).push_back(e);
+    timers_.add(e);
     return TimerHandle(e);
 }
 
 void Timers::cancelAll() {
-    for (auto* list : {&timers_, &added_})
-        for (auto& e : *list) TimerHandle(e).cancel();
+    for (const auto& e : timers_.live()) TimerHandle(e).cancel();
 }
 
 void Timers::update(int64_t nowMs) {
-    updating_ = true;
-    // Index loop over the timers that existed when the pass began; new ones go to added_.
-    for (size_t i = 0; i < timers_.size(); ++i) {
-        auto e = timers_[i];
-        if (!e->active() || e->dueMs > nowMs) continue;
+    timers_.pass([&](const std::shared_ptr<detail::TimerEntry>& e) {
+        if (!e->isLive() || e->dueMs > nowMs) return;
         ++e->count;
         if (e->remaining > 0) --e->remaining;
         e->dueMs += std::max<int64_t>(e->delayMs, 1);
@@ -70,19 +66,9 @@ void Timers::update(int64_t nowMs) {
         TimerListener listener = e->listener;  // a copy: the listener may cancel its timer
         if (listener) runGuarded(onError_, [&] { listener(event); });
         if (e->remaining == 0) e->listener = nullptr;
-    }
-    updating_ = false;
-    std::erase_if(timers_, [](const auto& e) { return !e->active(); });
-    for (auto& e : added_)
-        if (e->active()) timers_.push_back(std::move(e));
-    added_.clear();
+    });
 }
 
-size_t Timers::activeCount() const {
-    size_t n = 0;
-    for (const auto* list : {&timers_, &added_})
-        for (const auto& e : *list) n += e->active() ? 1 : 0;
-    return n;
-}
+size_t Timers::activeCount() const { return timers_.live().size(); }
 
 }  // namespace engine

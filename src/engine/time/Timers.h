@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "engine/core/FrameList.h"
 #include "engine/core/Lifeline.h"
 #include "engine/core/UnhandledError.h"
 #include "engine/time/Clock.h"
@@ -69,9 +69,7 @@ public:
 private:
     const Clock& clock_;
     ErrorHandler onError_;
-    std::vector<std::shared_ptr<detail::TimerEntry>> timers_;
-    std::vector<std::shared_ptr<detail::TimerEntry>> added_;  // made during a pass
-    bool updating_ = false;
+    FrameList<detail::TimerEntry> timers_;
     uint64_t lastId_ = 0;
 };
 
