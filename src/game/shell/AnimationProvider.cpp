@@ -17,6 +17,15 @@ std::function<void(engine::DisplayObject&)> calling(std::function<void()> f) {
     };
 }
 
+// An onComplete that starts the next step on the same object. It runs inside the transitions'
+// own update, so they are alive then (the provider need not be); every value of the next step
+// is fixed when the animation starts.
+std::function<void(engine::DisplayObject&)> followedBy(engine::Transitions& transitions, engine::TweenParams next) {
+    return [&transitions, next = std::move(next)](engine::DisplayObject& target) {
+        transitions.to(target.shared_from_this(), next);
+    };
+}
+
 }  // namespace
 
 void AnimationProvider::performAnimation(int kind, const AnimationParams& params, Completion completion) {
@@ -49,23 +58,17 @@ void AnimationProvider::bubbles(const AnimationParams& params, Completion comple
 void AnimationProvider::bouncing(const AnimationParams& params, Completion completion) {
     const auto& object = params.displayObject;
     if (!object) return;
-    const double xScale = object->xScale, yScale = object->yScale;
     const int64_t time = params.time.value_or(kBounceStepTime);
+    engine::TweenParams shrink;
+    shrink.xScale = object->xScale;
+    shrink.yScale = object->yScale;
+    shrink.time = time;
+    shrink.onComplete = calling(std::move(completion));
+    shrink.onCancel = calling(params.cancelCallBack);
     engine::TweenParams grow;
     grow.xScale = grow.yScale = kBounceScale;
     grow.time = time;
-    // The return step is made when the first ends; the callback runs inside the transitions'
-    // own update, so they are alive then (the provider need not be).
-    grow.onComplete = [&transitions = transitions_, xScale, yScale, time, completion = std::move(completion),
-                       cancelled = params.cancelCallBack](engine::DisplayObject& target) {
-        engine::TweenParams shrink;
-        shrink.xScale = xScale;
-        shrink.yScale = yScale;
-        shrink.time = time;
-        shrink.onComplete = calling(completion);
-        shrink.onCancel = calling(cancelled);
-        transitions.to(target.shared_from_this(), std::move(shrink));
-    };
+    grow.onComplete = followedBy(transitions_, std::move(shrink));
     transitions_.to(object, std::move(grow));
 }
 
@@ -73,45 +76,38 @@ void AnimationProvider::appearsFromTop(const AnimationParams& params) {
     if (!params.yArrival) throw std::invalid_argument(K_NO_Y_ARRIVAL_MESSAGE);
     const auto& object = params.displayObject;
     if (!object) return;
-    const double yArrival = *params.yArrival;
+    engine::TweenParams settle;
+    settle.y = *params.yArrival;
+    settle.time = 150;
+    settle.easing = engine::easing::outSine;
+    settle.onComplete = calling(params.callBack);
     engine::TweenParams pass;
-    pass.y = yArrival + 0.1 * object->contentHeight();
+    pass.y = *params.yArrival + 0.1 * object->contentHeight();
     pass.time = 280;
     pass.easing = engine::easing::inSine;
-    pass.onComplete = [&transitions = transitions_, yArrival, callBack = params.callBack](engine::DisplayObject& target) {
-        engine::TweenParams settle;
-        settle.y = yArrival;
-        settle.time = 150;
-        settle.easing = engine::easing::outSine;
-        settle.onComplete = calling(callBack);
-        transitions.to(target.shared_from_this(), std::move(settle));
-    };
+    pass.onComplete = followedBy(transitions_, std::move(settle));
     transitions_.to(object, std::move(pass));
 }
 
 void AnimationProvider::upAndFallDown(const AnimationParams& params, Completion completion) {
     const auto& object = params.displayObject;
     if (!object) return;
-    // Every draw is made now, so that nothing reaches back into the provider later.
+    // Every draw is made now, in this order, so that nothing reaches back into the provider later.
     const double riseAngle = random_.randomRange(-40, 40);
     const int64_t fallTime = random_.randomRange(700, 800);
     const double fallAngle = random_.randomRange(-20, 20);
-    const double belowScreen = contentHeight_ + object->contentHeight();
+    engine::TweenParams fall;
+    fall.y = contentHeight_ + object->contentHeight();
+    fall.rotation = fallAngle;
+    fall.time = fallTime;
+    fall.easing = engine::easing::outExpo;
+    fall.onComplete = calling(std::move(completion));
     engine::TweenParams rise;
     rise.y = object->y - params.pSizePop.value_or(object->contentHeight() / 2);
     rise.rotation = riseAngle;
     rise.time = 300;
     rise.easing = engine::easing::inOutSine;
-    rise.onComplete = [&transitions = transitions_, fallTime, fallAngle, belowScreen,
-                       completion = std::move(completion)](engine::DisplayObject& target) {
-        engine::TweenParams fall;
-        fall.y = belowScreen;
-        fall.rotation = fallAngle;
-        fall.time = fallTime;
-        fall.easing = engine::easing::outExpo;
-        fall.onComplete = calling(completion);
-        transitions.to(target.shared_from_this(), std::move(fall));
-    };
+    rise.onComplete = followedBy(transitions_, std::move(fall));
     transitions_.to(object, std::move(rise));
 }
 
