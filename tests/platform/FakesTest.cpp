@@ -119,6 +119,32 @@ TEST_F(FakesTest, HttpDownloadsIntoTheFilesOnlyOnSuccess) {
     EXPECT_EQ(fakes.files.filesIn(Directory::Caches).size(), 1u);
 }
 
+TEST_F(FakesTest, HttpRefusesWhatTheDesktopRefusesAndNothingMore) {
+    fakes.http.route("HTTPS://cdn.test/x.png", {200, "x", 0, std::nullopt});
+    fakes.http.route("ftp://cdn.test/x.png", {200, "x", 0, std::nullopt});
+    struct Case {
+        const char* url;
+        Directory dir;
+        const char* name;
+        HttpOutcome outcome;
+    };
+    const Case cases[] = {
+        {"HTTPS://cdn.test/x.png", Directory::Caches, "x.png", HttpOutcome::Completed},  // schemes ignore case
+        {"ftp://cdn.test/x.png", Directory::Caches, "x.png", HttpOutcome::Refused},
+        {"HTTPS://cdn.test/x.png", Directory::Resource, "x.png", HttpOutcome::Refused},
+        {"HTTPS://cdn.test/x.png", Directory::Caches, "", HttpOutcome::Refused},
+        {"HTTPS://cdn.test/x.png", Directory::Caches, "/tmp/x.png", HttpOutcome::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.url) + " -> " + c.name);
+        std::optional<HttpResponse> reply;
+        fakes.http.download(to(c.url), c.dir, c.name, [&](const HttpResponse& r) { reply = r; });
+        advance(0);
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->outcome, c.outcome);
+    }
+}
+
 TEST_F(FakesTest, AlertsAreAnsweredAsScriptedElseWithTheCancelButton) {
     fakes.system.answerNextAlert(0);
     std::vector<int> answers;

@@ -1,15 +1,9 @@
 #include "engine/desktop/DesktopHttp.h"
 
-#include <cctype>
+#include "engine/platform/HttpCheck.h"
 
 namespace engine {
 namespace {
-
-bool isHttpAddress(std::string_view url) {
-    std::string head;
-    for (char c : url.substr(0, 8)) head += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-}
 
 bool ownerGone(const std::weak_ptr<void>& owner, bool hasOwner) { return hasOwner && owner.expired(); }
 
@@ -54,14 +48,16 @@ DesktopHttp::~DesktopHttp() {
     worker_.reset();
 }
 
-HttpRequestId DesktopHttp::enqueue(HttpRequest request, std::optional<std::filesystem::path> target, Waiting waiting) {
+HttpRequestId DesktopHttp::track(const HttpRequest& request, HttpReplyHandler onReply,
+                                 HttpProgressHandler onProgress) {
     const HttpRequestId id = nextId_++;
-    waiting.hasOwner = isBound(request.owner);
-    waiting.owner = request.owner;
-    request.owner.reset();  // the worker has no business with the caller's objects
-    state_->waiting.emplace(id, std::move(waiting));
-    worker_->submit(CurlJob{id, std::move(request), std::move(target)});
+    state_->waiting.emplace(id, Waiting{std::move(onReply), std::move(onProgress), request.owner, isBound(request.owner)});
     return id;
+}
+
+void DesktopHttp::send(HttpRequestId id, HttpRequest request, std::optional<std::filesystem::path> target) {
+    request.owner.reset();  // the worker has no business with the caller's objects
+    worker_->submit(CurlJob{id, std::move(request), std::move(target)});
 }
 
 void DesktopHttp::refuse(HttpRequestId id, std::string why) {
@@ -76,37 +72,18 @@ void DesktopHttp::refuse(HttpRequestId id, std::string why) {
 }
 
 HttpRequestId DesktopHttp::get(HttpRequest request, HttpReplyHandler onReply) {
-    if (!isHttpAddress(request.url)) {
-        const HttpRequestId id = nextId_++;
-        state_->waiting.emplace(id, Waiting{std::move(onReply), {}, request.owner, isBound(request.owner)});
-        refuse(id, "only http and https addresses are fetched");
-        return id;
-    }
-    return enqueue(std::move(request), std::nullopt, Waiting{std::move(onReply), {}, {}, false});
+    const HttpRequestId id = track(request, std::move(onReply), {});
+    if (auto why = HttpCheck::problem(request.url)) refuse(id, std::move(*why));
+    else send(id, std::move(request), std::nullopt);
+    return id;
 }
 
 HttpRequestId DesktopHttp::download(HttpRequest request, Directory dir, std::string name, HttpReplyHandler onReply,
                                     HttpProgressHandler onProgress) {
-    std::string why;
-    std::filesystem::path target;
-    if (!isHttpAddress(request.url)) {
-        why = "only http and https addresses are fetched";
-    } else if (dir == Directory::Resource) {
-        why = "the resources are read-only";
-    } else if (name.empty()) {
-        why = "a download needs a file name";
-    } else if (auto problem = FileName::problem(name)) {
-        why = *problem;
-    } else {
-        target = files_.pathFor(dir, name);
-    }
-    if (!why.empty()) {
-        const HttpRequestId id = nextId_++;
-        state_->waiting.emplace(id, Waiting{std::move(onReply), {}, request.owner, isBound(request.owner)});
-        refuse(id, why);
-        return id;
-    }
-    return enqueue(std::move(request), target, Waiting{std::move(onReply), std::move(onProgress), {}, false});
+    const HttpRequestId id = track(request, std::move(onReply), std::move(onProgress));
+    if (auto why = HttpCheck::downloadProblem(request.url, dir, name)) refuse(id, std::move(*why));
+    else send(id, std::move(request), files_.pathFor(dir, name));
+    return id;
 }
 
 void DesktopHttp::cancel(HttpRequestId id) {

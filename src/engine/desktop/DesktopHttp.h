@@ -39,7 +39,9 @@ private:
         void progress(HttpRequestId id, const HttpProgress& progress);
     };
 
-    HttpRequestId enqueue(HttpRequest request, std::optional<std::filesystem::path> target, Waiting waiting);
+    // Registers the answer a request waits for, refused or sent.
+    HttpRequestId track(const HttpRequest& request, HttpReplyHandler onReply, HttpProgressHandler onProgress);
+    void send(HttpRequestId id, HttpRequest request, std::optional<std::filesystem::path> target);
     void refuse(HttpRequestId id, std::string why);
 
     MainQueue& queue_;

@@ -1,9 +1,9 @@
 #include "engine/testing/fakes/FakeHttp.h"
 
+#include "engine/platform/HttpCheck.h"
+
 namespace engine {
 namespace {
-
-bool isHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 HttpResponse failed(HttpOutcome outcome, std::string error) {
     HttpResponse r;
@@ -30,9 +30,8 @@ bool FakeHttp::wanted(HttpRequestId id) const {
 }
 
 HttpResponse FakeHttp::answerFor(const std::string& url, std::optional<Directory> dir, const std::string& name) const {
-    if (!isHttp(url)) return failed(HttpOutcome::Refused, "only http and https addresses are fetched");
-    if (dir && (*dir == Directory::Resource || name.empty() || FileName::problem(name)))
-        return failed(HttpOutcome::Refused, "the download's file name is refused");
+    if (auto why = dir ? HttpCheck::downloadProblem(url, *dir, name) : HttpCheck::problem(url))
+        return failed(HttpOutcome::Refused, *why);
     auto it = routes_.find(url);
     if (it == routes_.end()) return failed(HttpOutcome::NetworkError, "no route to " + url);
     const FakeRoute& route = it->second;
@@ -54,31 +53,35 @@ HttpRequestId FakeHttp::start(const HttpRequest& request, Waiting waiting, std::
     const std::string body = route == routes_.end() ? std::string() : route->second.body;
     std::weak_ptr<bool> alive = alive_;
     queue_.postAt(clock_.nowMs() + delay, [this, alive, id, url = request.url, dir, name, body] {
-        if (alive.expired()) return;
+        if (!alive.expired()) deliver(id, url, dir, name, body);
+    });
+    return id;
+}
+
+void FakeHttp::deliver(HttpRequestId id, const std::string& url, std::optional<Directory> dir,
+                       const std::string& name, const std::string& body) {
+    if (!wanted(id)) {
+        waiting_.erase(id);
+        return;
+    }
+    HttpResponse response = answerFor(url, dir, name);
+    const bool placed = dir && response.outcome == HttpOutcome::Completed && response.status >= 200 &&
+                        response.status < 300;
+    if (placed) {
+        if (files_.write(*dir, name, body)) response.file = files_.pathFor(*dir, name);
+        else response = failed(HttpOutcome::FileError, "cannot write " + name);
+    }
+    if (dir && response.outcome == HttpOutcome::Completed && waiting_.at(id).onProgress) {
+        auto progress = waiting_.at(id).onProgress;  // a copy: the handler may cancel its own request
+        progress(HttpProgress{body.size(), body.size()});
         if (!wanted(id)) {
             waiting_.erase(id);
             return;
         }
-        HttpResponse response = answerFor(url, dir, name);
-        const bool placed = dir && response.outcome == HttpOutcome::Completed && response.status >= 200 &&
-                            response.status < 300;
-        if (placed) {
-            if (files_.write(*dir, name, body)) response.file = files_.pathFor(*dir, name);
-            else response = failed(HttpOutcome::FileError, "cannot write " + name);
-        }
-        if (dir && response.outcome == HttpOutcome::Completed && waiting_[id].onProgress) {
-            auto progress = waiting_[id].onProgress;
-            progress(HttpProgress{body.size(), body.size()});
-            if (!wanted(id)) {
-                waiting_.erase(id);
-                return;
-            }
-        }
-        Waiting w = std::move(waiting_[id]);
-        waiting_.erase(id);
-        if (w.onReply) w.onReply(response);
-    });
-    return id;
+    }
+    Waiting w = std::move(waiting_.at(id));
+    waiting_.erase(id);
+    if (w.onReply) w.onReply(response);
 }
 
 }  // namespace engine

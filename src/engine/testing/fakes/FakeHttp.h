@@ -51,6 +51,8 @@ private:
     };
     HttpRequestId start(const HttpRequest& request, Waiting waiting, std::optional<Directory> dir,
                         const std::string& name);
+    void deliver(HttpRequestId id, const std::string& url, std::optional<Directory> dir, const std::string& name,
+                 const std::string& body);
     HttpResponse answerFor(const std::string& url, std::optional<Directory> dir, const std::string& name) const;
     bool wanted(HttpRequestId id) const;
 
