@@ -9,12 +9,12 @@ size_t MainQueue::drainWith(int64_t nowMs, Run&& run) {
     std::vector<Entry> due;
     {
         std::lock_guard lock(mutex_);
+        // pending_ is in post order, and a stable partition keeps it so on both sides.
         auto split = std::stable_partition(pending_.begin(), pending_.end(),
                                            [nowMs](const Entry& e) { return e.dueMs > nowMs; });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
         pending_.erase(split, pending_.end());
     }
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (auto& entry : due) run(entry.callback);
     return due.size();
 }

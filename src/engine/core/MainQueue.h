@@ -25,7 +25,7 @@ public:
     // Fakes use this to deliver a scripted reply after a delay on the virtual clock.
     void postAt(int64_t dueMs, Callback callback) {
         std::lock_guard lock(mutex_);
-        pending_.push_back({dueMs, nextOrder_++, std::move(callback)});
+        pending_.push_back({dueMs, std::move(callback)});
     }
 
     // Runs every callback that is due at nowMs, in the order they were posted.
@@ -51,12 +51,10 @@ private:
 
     struct Entry {
         int64_t dueMs;
-        uint64_t order;
         Callback callback;
     };
     mutable std::mutex mutex_;
-    std::vector<Entry> pending_;
-    uint64_t nextOrder_ = 0;
+    std::vector<Entry> pending_;  // in post order
 };
 
 }  // namespace engine
