@@ -39,6 +39,9 @@ std::optional<Turn> asTurn(const Affine& m) {
     return Turn{sx, sy, std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846};
 }
 
+// The corners of a box, clockwise from the top left.
+Quad cornersOf(const Bounds& b) { return {{{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}}}; }
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, FontRegistry& fonts) : target_(target), fonts_(fonts) {
@@ -128,27 +131,29 @@ void Renderer::fillBox(const Bounds& local, Color color) {
         const double s = fonts_.scaleFactor();
         const int w = std::max(1, static_cast<int>(std::lround(local.width() * s)));
         const int h = std::max(1, static_cast<int>(std::lround(local.height() * s)));
-        if (const Picture* p = picture("round|" + std::to_string(w) + "|" + std::to_string(h) + "|0",
-                                       [&] { return roundedRectMask(w, h, 0); })) {
+        if (const Picture* p = roundedMask(w, h, 0)) {
             drawPicture(*p, local, color);
             return;
         }
     }
-    const Point corners[4] = {{local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax},
-                              {local.xMin, local.yMax}};
-    fillPolygon(corners, color);
+    fillPolygon(cornersOf(local), color);
 }
 
-void Renderer::fillPolygon(const Point (&local)[4], Color color) {
+void Renderer::fillPolygon(const Quad& local, Color color) {
     const SDL_Color c = toSdl(color);
     if (c.a == 0) return;
+    drawQuad(local, c, nullptr);
+}
+
+void Renderer::drawQuad(const Quad& local, SDL_Color color, SDL_Texture* texture) {
+    static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         const Point p = matrix_.apply(local[i]);
-        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {0, 0}};
+        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, kUv[i]};
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(target_, nullptr, v, 4, kQuad, 6);
+    SDL_RenderGeometry(target_, texture, v, 4, kQuad, 6);
 }
 
 void Renderer::drawPicture(const Picture& picture, const Bounds& local, Color tint) {
@@ -180,16 +185,7 @@ void Renderer::drawPicture(const Picture& picture, const Bounds& local, Color ti
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);  // the vertices carry the tint
     SDL_SetTextureAlphaMod(tex, 255);
-    const Point corners[4] = {{framed.xMin, framed.yMin}, {framed.xMax, framed.yMin}, {framed.xMax, framed.yMax},
-                              {framed.xMin, framed.yMax}};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const Point p = matrix_.apply(corners[i]);
-        v[i] = {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, uv[i]};
-    }
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(target_, tex, v, 4, kQuad, 6);
+    drawQuad(cornersOf(framed), c, tex);
 }
 
 void Renderer::strokeBox(const Bounds& b, double width, Color color) {
@@ -232,6 +228,11 @@ const Renderer::Picture* Renderer::picture(const std::string& key, const std::fu
     return it->second.texture ? &it->second : nullptr;
 }
 
+const Renderer::Picture* Renderer::roundedMask(int width, int height, double radius) {
+    const std::string key = "round|" + std::to_string(width) + "|" + std::to_string(height) + "|" + number(radius);
+    return picture(key, [&] { return roundedRectMask(width, height, radius); });
+}
+
 void Renderer::visit(const Rect& rect) {
     const Bounds box = rect.localBounds();
     fillBox(box, rect.fill);
@@ -244,10 +245,8 @@ void Renderer::visit(const RoundedRect& rect) {
     const int h = static_cast<int>(std::lround(rect.height * s));
     const double r = rect.cornerRadius * s;
     const Bounds box = rect.localBounds();
-    if (rect.fill.a > 0) {
-        const std::string key = "round|" + std::to_string(w) + "|" + std::to_string(h) + "|" + number(r);
-        if (const Picture* p = picture(key, [&] { return roundedRectMask(w, h, r); })) drawPicture(*p, box, rect.fill);
-    }
+    if (rect.fill.a > 0)
+        if (const Picture* p = roundedMask(w, h, r)) drawPicture(*p, box, rect.fill);
     if (rect.stroke.a > 0 && rect.strokeWidth > 0) {
         const double sw = rect.strokeWidth * s;
         const std::string key =
@@ -275,7 +274,7 @@ void Renderer::visit(const Line& line) {
             continue;
         }
         const double nx = -(b.y - a.y) / len * h, ny = (b.x - a.x) / len * h;
-        const Point quad[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+        const Quad quad{{{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}};
         fillPolygon(quad, line.stroke);
     }
 }

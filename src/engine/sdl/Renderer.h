@@ -4,6 +4,7 @@
 // rounded rectangles are textures (texts and rounded bodies drawn once, then cached), tinted
 // by colour and alpha modulation. Anything rotated or skewed goes through SDL_RenderGeometry;
 // upright boxes take SDL's faster blits. Pictures no frame has used for a while are freed.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine::sdl {
+
+// Four corners of a shape, in drawing order around it.
+using Quad = std::array<Point, 4>;
 
 class Renderer : private DisplayVisitor {
 public:
@@ -51,10 +55,16 @@ private:
     void visit(const Text& text) override;
 
     void fillBox(const Bounds& local, Color color);
-    void fillPolygon(const Point (&local)[4], Color color);
+    void fillPolygon(const Quad& local, Color color);
+    // Four corners in the object's own units, through the current transform; a texture
+    // spans them whole.
+    void drawQuad(const Quad& local, SDL_Color color, SDL_Texture* texture);
     void drawPicture(const Picture& picture, const Bounds& local, Color tint);
     void strokeBox(const Bounds& outline, double width, Color color);
     const Picture* picture(const std::string& key, const std::function<SurfacePtr()>& make);
+    // The filled rounded box of that many pixels; a radius of 0 is the square box that turned
+    // rectangles are drawn with.
+    const Picture* roundedMask(int width, int height, double radius);
     SDL_Color toSdl(Color c) const;
     std::optional<SDL_Rect> pushClip(const Bounds& pixels);
     void popClip(const std::optional<SDL_Rect>& previous);
