@@ -39,17 +39,22 @@ TouchEvent TouchDispatcher::makeEvent(TouchPhase phase, Point at) {
     return e;
 }
 
+template <class Dispatch>
+void TouchDispatcher::offerTopDown(const std::vector<std::shared_ptr<DisplayObject>>& objects, Dispatch&& dispatch) {
+    for (const auto& object : objects) {
+        if (object->isDestroyed()) continue;  // by a listener above it, during this event
+        bool claimed = true;                  // a listener that throws ends the event's way down
+        runGuarded(onError_, [&] { claimed = dispatch(*object); });
+        if (claimed) return;
+    }
+}
+
 void TouchDispatcher::deliver(TouchEvent& event, const std::vector<std::shared_ptr<DisplayObject>>& hits) {
     if (auto focus = stage_.focus()) {
         runGuarded(onError_, [&] { focus->dispatchTouch(event); });
         return;
     }
-    for (const auto& object : hits) {
-        if (!object->hasTouchListeners() || object->isDestroyed()) continue;
-        bool claimed = true;  // a listener that throws ends the event's way down
-        runGuarded(onError_, [&] { claimed = object->dispatchTouch(event); });
-        if (claimed) return;
-    }
+    offerTopDown(hits, [&](DisplayObject& object) { return object.dispatchTouch(event); });
 }
 
 void TouchDispatcher::keepCandidatesUnder(const std::vector<std::shared_ptr<DisplayObject>>& hits) {
@@ -72,12 +77,7 @@ void TouchDispatcher::deliverTap(Point at, const std::vector<std::shared_ptr<Dis
     tap.x = at.x;
     tap.y = at.y;
     tap.time = clock_.nowMs();
-    for (const auto& object : targets) {
-        if (!object->hasTapListeners() || object->isDestroyed()) continue;
-        bool claimed = true;
-        runGuarded(onError_, [&] { claimed = object->dispatchTap(tap); });
-        if (claimed) return;
-    }
+    offerTopDown(targets, [&](DisplayObject& object) { return object.dispatchTap(tap); });
 }
 
 void TouchDispatcher::touch(TouchPhase phase, int id, Point at) {

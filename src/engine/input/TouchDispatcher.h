@@ -44,6 +44,9 @@ private:
     };
 
     TouchEvent makeEvent(TouchPhase phase, Point at);
+    // Calls dispatch on each object in turn, topmost first, until one claims the event.
+    template <class Dispatch>
+    void offerTopDown(const std::vector<std::shared_ptr<DisplayObject>>& objects, Dispatch&& dispatch);
     void deliver(TouchEvent& event, const std::vector<std::shared_ptr<DisplayObject>>& hits);
     void keepCandidatesUnder(const std::vector<std::shared_ptr<DisplayObject>>& hits);
     void deliverTap(Point at, const std::vector<std::shared_ptr<DisplayObject>>& hits);
