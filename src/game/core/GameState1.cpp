@@ -41,16 +41,12 @@ Json GameState1::toJson() const {
     RecordJson::put(out, "player1Mistake", player1Mistake);
     RecordJson::put(out, "player2Mistake", player2Mistake);
     RecordJson::put(out, "gameMode", gameMode);
-    if (blockList) {
-        Json blocks = Json::array();
-        for (const auto& block : *blockList) blocks.push_back(block.toJson());
-        out["blockList"] = std::move(blocks);
-    }
+    RecordJson::put(out, "blockList", blockList);
     RecordJson::put(out, "guessBlockNumber", guessBlockNumber);
     RecordJson::put(out, "currentTurn", currentTurn);
-    if (wordToGuess) out["wordToGuess"] = wordToGuess->toJson();
-    if (player1Data) out["player1Data"] = player1Data->toJson();
-    if (player2Data) out["player2Data"] = player2Data->toJson();
+    RecordJson::put(out, "wordToGuess", wordToGuess);
+    RecordJson::put(out, "player1Data", player1Data);
+    RecordJson::put(out, "player2Data", player2Data);
     RecordJson::put(out, "goodIndex", goodIndex);
     RecordJson::put(out, "currentTotalCredits", currentTotalCredits);
     RecordJson::put(out, "availableMoveNumber", availableMoveNumber);
@@ -72,27 +68,12 @@ GameState1 GameState1::fromJson(const Json& value, const std::string& where) {
     state.player1Mistake = in.list("player1Mistake");
     state.player2Mistake = in.list("player2Mistake");
     state.gameMode = in.number("gameMode");
-    if (const Json* blocks = in.field("blockList")) {
-        const auto path = in.pathOf("blockList");
-        const Json& list = RecordJson::asList(*blocks, path);
-        std::vector<BlockRecord> records;
-        records.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            records.push_back(BlockRecord::fromJson(list[i], path + "[" + std::to_string(i) + "]"));
-        }
-        state.blockList = std::move(records);
-    }
+    state.blockList = in.records<BlockRecord>("blockList");
     state.guessBlockNumber = in.number("guessBlockNumber");
     state.currentTurn = in.number("currentTurn");
-    if (const Json* word = in.field("wordToGuess")) {
-        state.wordToGuess = WordToGuess::fromJson(*word, in.pathOf("wordToGuess"));
-    }
-    if (const Json* player = in.field("player1Data")) {
-        state.player1Data = PlayerDataRecord::fromJson(*player, in.pathOf("player1Data"));
-    }
-    if (const Json* player = in.field("player2Data")) {
-        state.player2Data = PlayerDataRecord::fromJson(*player, in.pathOf("player2Data"));
-    }
+    state.wordToGuess = in.record<WordToGuess>("wordToGuess");
+    state.player1Data = in.record<PlayerDataRecord>("player1Data");
+    state.player2Data = in.record<PlayerDataRecord>("player2Data");
     state.goodIndex = in.number("goodIndex");
     state.currentTotalCredits = in.number("currentTotalCredits");
     state.availableMoveNumber = in.number("availableMoveNumber");

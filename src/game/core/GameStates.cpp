@@ -8,11 +8,7 @@ Json GameStates::toJson() const {
     RecordJson::put(out, "currentTotalChances", currentTotalChances);
     RecordJson::put(out, "totalWordGuessed", totalWordGuessed);
     RecordJson::put(out, "propTest", propTest);
-    if (categoryList) {
-        Json categories = Json::object();
-        for (const auto& [code, record] : *categoryList) categories[code] = record.toJson();
-        out["categoryList"] = std::move(categories);
-    }
+    RecordJson::put(out, "categoryList", categoryList);
     RecordJson::put(out, "currentGlobalMove", currentGlobalMove);
     return out;
 }
@@ -24,14 +20,7 @@ GameStates GameStates::fromJson(const Json& value, const std::string& where) {
     state.currentTotalChances = in.number("currentTotalChances");
     state.totalWordGuessed = in.number("totalWordGuessed");
     state.propTest = in.number("propTest");
-    if (const Json* categories = in.field("categoryList")) {
-        const auto path = in.pathOf("categoryList");
-        CategoryList records;
-        for (const auto& [code, record] : RecordJson::asMap(*categories, path).items()) {
-            records.emplace(code, CategoryRecord::fromJson(record, path + "." + code));
-        }
-        state.categoryList = std::move(records);
-    }
+    state.categoryList = in.recordMap<CategoryRecord>("categoryList");
     state.currentGlobalMove = in.number("currentGlobalMove");
     state.unknown = in.unknownKeys();
     return state;

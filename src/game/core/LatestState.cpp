@@ -37,7 +37,7 @@ LatestState LatestState::fromJson(const Json& value, const std::string& where) {
     state.stuckingCategoryFunction = in.text("stuckingCategoryFunction");
     state.errorMessage = in.text("errorMessage");
     state.stackTrace = in.text("stackTrace");
-    if (const Json* category = in.field("categoryState")) state.categoryState = *category;
+    state.categoryState = in.value("categoryState");
     state.unknown = in.unknownKeys();
     return state;
 }

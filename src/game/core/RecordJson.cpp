@@ -99,7 +99,11 @@ std::optional<Json> RecordReader::list(const char* key) {
     return RecordJson::asList(*value, pathOf(key));
 }
 
-const Json* RecordReader::field(const char* key) { return present(key); }
+std::optional<Json> RecordReader::value(const char* key) {
+    const Json* stored = present(key);
+    if (!stored) return std::nullopt;
+    return *stored;
+}
 
 Json RecordReader::unknownKeys() const {
     Json unknown = Json::object();
