@@ -227,6 +227,18 @@ TEST_F(TouchTest, AModalShieldKeepsEveryTouchFromTheSceneBelow) {
     EXPECT_EQ(take(), (Log{"under began", "under ended", "under tap"}));
 }
 
+TEST_F(TouchTest, AClippingContainerShieldsLikeAnyGroup) {
+    rect(scene, "under", 160, 240, 320, 480);
+    auto box = stage->overlayLayer().insert(Container::create(100, 100));
+    box->x = box->y = 160;
+    box->touchShield = true;
+    tapAt(10, 10);
+    EXPECT_TRUE(take().empty()) << "outside the container's box";
+    box->isVisible = false;
+    tapAt(160, 160);
+    EXPECT_TRUE(take().empty()) << "while it is hidden";
+}
+
 TEST_F(TouchTest, BlockedTouchesAreIgnoredButATouchUnderWayEnds) {
     rect(scene, "a", 50, 50, 40, 40);
     touches.touch(TouchPhase::began, 1, {50, 50});

@@ -22,8 +22,10 @@ public:
 
     Bounds localBounds() const override { return clipBox(); }
     void accept(DisplayVisitor& visitor) const override { visitor.visit(*this); }
-    void collectHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded) override;
     void accumulateBounds(const Affine& toTarget, Bounds& out) const override;
+
+protected:
+    void collectShownHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded) override;
 };
 
 }  // namespace engine

@@ -81,14 +81,14 @@ void Group::collectChildHits(Point p, std::vector<std::shared_ptr<DisplayObject>
 }
 
 void Group::collectHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded) {
-    if (!isVisible || alpha <= 0) {
-        shielded = shielded || touchShield;  // a modal overlay shields even while it is faded out
-        return;
-    }
+    if (isVisible && alpha > 0) collectShownHits(p, out, shielded);
+    if (touchShield) shielded = true;  // wherever the touch lands, and while faded out too
+}
+
+void Group::collectShownHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded) {
     const size_t before = out.size();
     collectChildHits(p, out, shielded);
     if (out.size() > before) out.push_back(shared_from_this());
-    if (touchShield) shielded = true;
 }
 
 void Group::onDestroy() {

@@ -72,6 +72,8 @@ protected:
     virtual void insertObject(size_t index, std::shared_ptr<DisplayObject> child);
     void insertOwn(size_t index, std::shared_ptr<DisplayObject> child);
     void collectChildHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded);
+    // The hits of a group that is shown: its children's, then itself when one was hit.
+    virtual void collectShownHits(Point p, std::vector<std::shared_ptr<DisplayObject>>& out, bool& shielded);
     void onDestroy() override;
 
 private:
