@@ -7,7 +7,8 @@ namespace core {
 
 namespace {
 
-const std::string kInitialCredits = GameStateHelper::K_FILE_INIT_CREDITS;
+// The first starting-value record, as errors name it.
+const std::string kFirstRecord = std::string(GameStateHelper::K_FILE_INIT_CREDITS) + "[0]";
 
 }  // namespace
 
@@ -20,9 +21,10 @@ Number LanguageState::themeTypeAt(size_t position) {
 }
 
 GameStates LanguageState::spawnDefaultGameStates(const std::string& language) {
+    auto startingValues = loadStartingValues();
     GameStates state;
-    state.currentTotalCredits = getDefaultCredits();
-    state.currentTotalChances = getDefaultChances();
+    state.currentTotalCredits = creditsFrom(startingValues);
+    state.currentTotalChances = chancesFrom(startingValues);
     state.totalWordGuessed = 0;
     state.propTest = 0;
     CategoryList categories;
@@ -37,17 +39,16 @@ GameStates LanguageState::spawnDefaultGameStates(const std::string& language) {
     return state;
 }
 
-std::optional<Json> LanguageState::firstInitialCredits(Json& stored) {
+std::optional<LanguageState::StartingValues> LanguageState::loadStartingValues() {
     // The starting values are a cache of a backend reply. One that a crash or a hand edit
     // damaged must not keep the game from starting, so it counts as no reply at all: the
     // built-in starting values apply until the next sync writes a good one.
     try {
-        auto loaded = states_.loadInitializationCredits();
-        if (!loaded) return std::nullopt;
-        stored = std::move(*loaded);
-        if (!stored.is_array() || stored.empty() || !stored[0].is_object()) return std::nullopt;
-        if (!RecordReader(stored[0], kInitialCredits + "[0]").number("Values")) return std::nullopt;
-        return stored[0];
+        auto stored = states_.loadInitializationCredits();
+        if (!stored || !stored->is_array() || stored->empty() || !(*stored)[0].is_object()) return std::nullopt;
+        const auto credits = RecordReader((*stored)[0], kFirstRecord).number("Values");
+        if (!credits) return std::nullopt;
+        return StartingValues{std::move(*stored), *credits};
     } catch (const StoreError&) {
         return std::nullopt;
     } catch (const RecordError&) {
@@ -55,26 +56,28 @@ std::optional<Json> LanguageState::firstInitialCredits(Json& stored) {
     }
 }
 
-Number LanguageState::getDefaultCredits() {
-    Json stored;
-    const auto first = firstInitialCredits(stored);
-    if (!first) return GameStates::DEFAULT_CREDITS;
-    return *RecordReader(*first, kInitialCredits + "[0]").number("Values");
+Number LanguageState::creditsFrom(const std::optional<StartingValues>& values) {
+    return values ? values->credits : GameStates::DEFAULT_CREDITS;
 }
 
-Number LanguageState::getDefaultChances() {
-    Json stored;
-    const auto first = firstInitialCredits(stored);
-    if (!first) return GameStates::DEFAULT_CHANCES;
-    RecordReader reader(*first, kInitialCredits + "[0]");
+Number LanguageState::chancesFrom(std::optional<StartingValues>& values) {
+    if (!values) return GameStates::DEFAULT_CHANCES;
+    Json& first = values->stored[0];
     try {
-        if (const auto chances = reader.number("chances")) return *chances;
+        if (const auto chances = RecordReader(first, kFirstRecord).number("chances")) return *chances;
     } catch (const RecordError&) {
         return GameStates::DEFAULT_CHANCES;  // a mistyped count: keep the stored reply as it is
     }
-    stored[0]["chances"] = GameStates::DEFAULT_CHANCES;
-    states_.saveInitializationCredits(stored);
+    first["chances"] = GameStates::DEFAULT_CHANCES;
+    states_.saveInitializationCredits(values->stored);
     return GameStates::DEFAULT_CHANCES;
+}
+
+Number LanguageState::getDefaultCredits() { return creditsFrom(loadStartingValues()); }
+
+Number LanguageState::getDefaultChances() {
+    auto startingValues = loadStartingValues();
+    return chancesFrom(startingValues);
 }
 
 void LanguageState::checkUpdateNewCategory(const std::string& language) {

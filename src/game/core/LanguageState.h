@@ -6,6 +6,7 @@
 #include "game/core/GameStates.h"
 #include "game/core/WordContent.h"
 
+#include <optional>
 #include <string>
 
 namespace core {
@@ -38,9 +39,17 @@ public:
     static Number themeTypeAt(size_t position);
 
 private:
-    // The first starting-value record, when the file exists and holds one with a numeric
-    // Values; no value otherwise.
-    std::optional<Json> firstInitialCredits(Json& stored);
+    // The starting-value list as received, when its first record has a numeric Values.
+    struct StartingValues {
+        Json stored;
+        Number credits;  // the first record's Values
+    };
+
+    // Read once per operation; no value for a missing or damaged file.
+    std::optional<StartingValues> loadStartingValues();
+    static Number creditsFrom(const std::optional<StartingValues>& values);
+    // The first record's chances; 20, written into the file, when it has none.
+    Number chancesFrom(std::optional<StartingValues>& values);
 
     GameStateHelper& states_;
     const WordContent& content_;
