@@ -3,25 +3,19 @@
 #include "engine/platform/HttpCheck.h"
 
 namespace engine {
-namespace {
-
-bool ownerGone(const std::weak_ptr<void>& owner, bool hasOwner) { return hasOwner && owner.expired(); }
-
-}  // namespace
 
 void DesktopHttp::State::deliver(HttpRequestId id, const HttpResponse& response) {
     auto it = waiting.find(id);
     if (it == waiting.end()) return;  // cancelled
     Waiting w = std::move(it->second);
     waiting.erase(it);
-    if (ownerGone(w.owner, w.hasOwner) || !w.onReply) return;
+    if (!lifelineHolds(w.owner) || !w.onReply) return;
     w.onReply(response);
 }
 
 void DesktopHttp::State::progress(HttpRequestId id, const HttpProgress& p) {
     auto it = waiting.find(id);
-    if (it == waiting.end() || !it->second.onProgress) return;
-    if (ownerGone(it->second.owner, it->second.hasOwner)) return;
+    if (it == waiting.end() || !it->second.onProgress || !lifelineHolds(it->second.owner)) return;
     auto handler = it->second.onProgress;  // a copy: the handler may cancel its own request
     handler(p);
 }
@@ -51,7 +45,7 @@ DesktopHttp::~DesktopHttp() {
 HttpRequestId DesktopHttp::track(const HttpRequest& request, HttpReplyHandler onReply,
                                  HttpProgressHandler onProgress) {
     const HttpRequestId id = nextId_++;
-    state_->waiting.emplace(id, Waiting{std::move(onReply), std::move(onProgress), request.owner, isBound(request.owner)});
+    state_->waiting.emplace(id, Waiting{std::move(onReply), std::move(onProgress), request.owner});
     return id;
 }
 

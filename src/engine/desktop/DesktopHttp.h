@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Lifeline.h"
 #include "engine/core/MainQueue.h"
 #include "engine/desktop/CurlWorker.h"
 #include "engine/platform/Http.h"
@@ -29,8 +30,7 @@ private:
     struct Waiting {
         HttpReplyHandler onReply;
         HttpProgressHandler onProgress;
-        std::weak_ptr<void> owner;
-        bool hasOwner = false;
+        LifelineRef owner;  // empty when the request is bound to nothing
     };
     // Event-thread state, shared with the answers posted to the inbox through a weak pointer.
     struct State {

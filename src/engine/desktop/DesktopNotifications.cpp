@@ -36,12 +36,10 @@ DesktopNotifications::DesktopNotifications(MainQueue& queue, const Clock& clock,
 DesktopNotifications::~DesktopNotifications() = default;
 
 void DesktopNotifications::armCheck() {
-    std::weak_ptr<bool> alive = alive_;
-    queue_.postAt(clock_.nowMs() + setup_.checkEveryMs, [this, alive] {
-        if (alive.expired()) return;
-        deliverDue();
-        armCheck();
-    });
+    queue_.postAt(clock_.nowMs() + setup_.checkEveryMs, whileAlive(lifeline_.ref(), [this] {
+                      deliverDue();
+                      armCheck();
+                  }));
 }
 
 ReminderId DesktopNotifications::schedule(const Reminder& reminder) {

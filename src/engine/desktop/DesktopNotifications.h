@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Lifeline.h"
 #include "engine/core/MainQueue.h"
 #include "engine/desktop/NotificationPresenter.h"
 #include "engine/desktop/WallClock.h"
@@ -58,7 +59,7 @@ private:
     std::vector<Stored> scheduled_;
     ReminderId nextId_ = 1;
     bool failureLogged_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifeline lifeline_;  // the check still in the inbox stops with this service
 };
 
 }  // namespace engine

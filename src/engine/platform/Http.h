@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Lifeline.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -28,9 +29,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutMs = 30000;                      // the whole exchange, connection included
     size_t maxBodyBytes = 10 * 1024 * 1024;     // a longer body fails with TooLarge
-    // When bound to an object, answers stop once that object is gone (the screen that asked
-    // was removed). Left empty, answers always come.
-    std::weak_ptr<void> owner;
+    // When bound to an object or a lifeline, answers stop once that object is gone or the
+    // lifeline is cut (the screen that asked was removed). Left empty, answers always come.
+    LifelineRef owner;
 };
 
 enum class HttpOutcome {
@@ -81,11 +82,5 @@ public:
     // Requests whose reply has not been delivered yet.
     virtual size_t pendingCount() const = 0;
 };
-
-// True when the weak pointer was made from an object (alive or gone), false when empty.
-inline bool isBound(const std::weak_ptr<void>& owner) {
-    const std::weak_ptr<void> empty;
-    return owner.owner_before(empty) || empty.owner_before(owner);
-}
 
 }  // namespace engine

@@ -15,18 +15,17 @@ HttpResponse failed(HttpOutcome outcome, std::string error) {
 }  // namespace
 
 HttpRequestId FakeHttp::get(HttpRequest request, HttpReplyHandler onReply) {
-    return start(request, Waiting{std::move(onReply), {}, request.owner, isBound(request.owner)}, std::nullopt, "");
+    return start(request, Waiting{std::move(onReply), {}, request.owner}, std::nullopt, "");
 }
 
 HttpRequestId FakeHttp::download(HttpRequest request, Directory dir, std::string name, HttpReplyHandler onReply,
                                  HttpProgressHandler onProgress) {
-    return start(request, Waiting{std::move(onReply), std::move(onProgress), request.owner, isBound(request.owner)}, dir,
-                 name);
+    return start(request, Waiting{std::move(onReply), std::move(onProgress), request.owner}, dir, name);
 }
 
 bool FakeHttp::wanted(HttpRequestId id) const {
     auto it = waiting_.find(id);
-    return it != waiting_.end() && !(it->second.hasOwner && it->second.owner.expired());
+    return it != waiting_.end() && lifelineHolds(it->second.owner);
 }
 
 HttpResponse FakeHttp::answerFor(const std::string& url, std::optional<Directory> dir, const std::string& name) const {
@@ -51,10 +50,9 @@ HttpRequestId FakeHttp::start(const HttpRequest& request, Waiting waiting, std::
     auto route = routes_.find(request.url);
     const int delay = route == routes_.end() ? 0 : route->second.delayMs;
     const std::string body = route == routes_.end() ? std::string() : route->second.body;
-    std::weak_ptr<bool> alive = alive_;
-    queue_.postAt(clock_.nowMs() + delay, [this, alive, id, url = request.url, dir, name, body] {
-        if (!alive.expired()) deliver(id, url, dir, name, body);
-    });
+    queue_.postAt(clock_.nowMs() + delay, whileAlive(lifeline_.ref(), [this, id, url = request.url, dir, name, body] {
+                      deliver(id, url, dir, name, body);
+                  }));
     return id;
 }
 

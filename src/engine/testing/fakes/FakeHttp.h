@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Lifeline.h"
 #include "engine/core/MainQueue.h"
 #include "engine/platform/Http.h"
 #include "engine/time/Clock.h"
@@ -46,8 +47,7 @@ private:
     struct Waiting {
         HttpReplyHandler onReply;
         HttpProgressHandler onProgress;
-        std::weak_ptr<void> owner;
-        bool hasOwner = false;
+        LifelineRef owner;  // empty when the request is bound to nothing
     };
     HttpRequestId start(const HttpRequest& request, Waiting waiting, std::optional<Directory> dir,
                         const std::string& name);
@@ -63,7 +63,7 @@ private:
     std::vector<Sent> sent_;
     std::map<HttpRequestId, Waiting> waiting_;
     HttpRequestId nextId_ = 1;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Lifeline lifeline_;  // answers still in the inbox stop with this service
 };
 
 }  // namespace engine
