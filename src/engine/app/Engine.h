@@ -47,6 +47,7 @@ public:
     const EngineConfig& config() const { return config_; }
     Runtime& runtime() { return runtime_; }
     Display& display() { return display_; }
+    const Display& display() const { return display_; }
     Stage& stage() { return display_.stage(); }
     Timers& timers() { return timers_; }
     Transitions& transitions() { return transitions_; }

@@ -50,11 +50,11 @@ bool HeadlessApp::pressBack() {
 }
 
 std::shared_ptr<DisplayObject> HeadlessApp::find(std::string_view name) const {
-    return const_cast<Engine&>(engine_).stage().findByName(name);
+    return engine_.display().stage().findByName(name);
 }
 
 std::vector<std::shared_ptr<DisplayObject>> HeadlessApp::findAll(std::string_view name) const {
-    return const_cast<Engine&>(engine_).stage().findAllByName(name);
+    return engine_.display().stage().findAllByName(name);
 }
 
 sdl::SurfacePtr HeadlessApp::screenshot() const { return engine_.snapshots().captureStage(); }
