@@ -1,5 +1,7 @@
 #include "CodeListCheck.h"
 
+#include "game/core/CategoryCode.h"
+
 #include <map>
 #include <set>
 
@@ -11,7 +13,7 @@ void checkEachLine(const LanguageFiles& files, const std::set<std::string>& expe
     const auto fault = [&](std::string reason) {
       report.fail({files.language, "", files.codeListPath, line.number, line.text, std::move(reason)});
     };
-    if (!ContentFiles::isCodeForm(line.text)) {
+    if (!core::CategoryCode::isValid(line.text)) {
       fault("not a category code (\"cat\" and four digits)");
     } else if (auto [it, added] = firstLine.emplace(line.text, line.number); !added) {
       fault("listed again (first on line " + std::to_string(it->second) + ")");

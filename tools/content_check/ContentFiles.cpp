@@ -1,5 +1,7 @@
 #include "ContentFiles.h"
 
+#include "game/core/CategoryCode.h"
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -97,14 +99,6 @@ fs::path languageFolder(const fs::path& root, const std::string& language) {
   return root / "assets" / "words" / "final" / language;
 }
 
-bool isCodeForm(const std::string& text) {
-  if (text.size() != 7 || text.rfind("cat", 0) != 0) return false;
-  for (std::size_t i = 3; i < 7; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
-}
-
 LanguageFiles read(const fs::path& folder, const std::string& language, Report& report) {
   LanguageFiles files;
   files.language = language;
@@ -119,7 +113,7 @@ LanguageFiles read(const fs::path& folder, const std::string& language, Report& 
   files.codes = std::move(codeList.lines);
   std::set<std::string> listed;
   for (const auto& line : files.codes) {
-    if (!isCodeForm(line.text) || !listed.insert(line.text).second) continue;
+    if (!core::CategoryCode::isValid(line.text) || !listed.insert(line.text).second) continue;
     files.categories.push_back(readCategory(folder, language, line.text, report));
   }
   findStrays(files, listed);

@@ -43,6 +43,4 @@ std::filesystem::path languageFolder(const std::filesystem::path& root, const st
 
 LanguageFiles read(const std::filesystem::path& folder, const std::string& language, Report& report);
 
-bool isCodeForm(const std::string& text);  // "cat" and four digits
-
 }  // namespace ContentFiles
