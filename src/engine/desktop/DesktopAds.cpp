@@ -1,10 +1,7 @@
 #include "engine/desktop/DesktopAds.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/desktop/RecordFile.h"
 #include "engine/platform/UtcDateTime.h"
-
-#include "engine/desktop/AtomicFile.h"
 
 namespace engine {
 
@@ -15,11 +12,8 @@ void DesktopAds::init(const std::string& provider, const std::string& applicatio
     const nlohmann::json record = {{"provider", provider},
                                    {"initialisedAt", UtcTime::toIso8601(wallClock_())},
                                    {"hasApplicationId", !applicationId.empty()}};
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
-    if (!AtomicFile::write(file_, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error))
-        log_("ads: " + error);
+    if (!RecordFile::write(file_, record, &error)) log_("ads: " + error);
     if (listener)
         queue_.post([listener = std::move(listener), provider] { listener(AdEvent{provider, "init", false}); });
 }

@@ -1,11 +1,6 @@
 #include "engine/desktop/DesktopGameNetwork.h"
 
-#include <fstream>
-#include <iterator>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/desktop/AtomicFile.h"
+#include "engine/desktop/RecordFile.h"
 #include "engine/platform/UtcDateTime.h"
 
 namespace engine {
@@ -88,10 +83,9 @@ void DesktopGameNetwork::showLeaderboards(LeaderboardScope scope) {
 }
 
 void DesktopGameNetwork::load() {
-    std::ifstream in(setup_.recordFile, std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto record = nlohmann::json::parse(text, nullptr, false);
+    const auto stored = RecordFile::read(setup_.recordFile);
+    if (!stored) return;
+    const nlohmann::json& record = *stored;
     if (!record.is_object()) {
         log_("game network: " + setup_.recordFile.string() + " is not a record; starting a new one");
         return;
@@ -112,11 +106,8 @@ void DesktopGameNetwork::save() {
                              {"leaderboards", nlohmann::json::object()}};
     for (const auto& [id, when] : achievements_) record["achievements"][id] = when;
     for (const auto& [id, score] : leaderboards_) record["leaderboards"][id] = {{"best", score.best}, {"last", score.last}};
-    std::error_code ec;
-    std::filesystem::create_directories(setup_.recordFile.parent_path(), ec);
     std::string error;
-    if (!AtomicFile::write(setup_.recordFile, record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error))
-        log_("game network: " + error);
+    if (!RecordFile::write(setup_.recordFile, record, &error)) log_("game network: " + error);
 }
 
 }  // namespace engine

@@ -1,9 +1,6 @@
 #include "engine/desktop/DesktopNotifications.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "engine/desktop/AtomicFile.h"
+#include "engine/desktop/RecordFile.h"
 
 namespace engine {
 namespace {
@@ -81,15 +78,13 @@ void DesktopNotifications::deliverDue() {
 }
 
 void DesktopNotifications::load() {
-    std::ifstream in(setup_.storeFile, std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
-    if (!stored.is_object() || !stored.contains("reminders") || !stored["reminders"].is_array()) {
+    const auto stored = RecordFile::read(setup_.storeFile);
+    if (!stored) return;
+    if (!stored->is_object() || !stored->contains("reminders") || !(*stored)["reminders"].is_array()) {
         log_("notifications: " + setup_.storeFile.string() + " is not a reminder list; starting without reminders");
         return;
     }
-    for (const auto& entry : stored["reminders"]) {
+    for (const auto& entry : (*stored)["reminders"]) {
         if (!entry.is_object() || !entry.contains("epoch") || !entry["epoch"].is_number_integer() ||
             !entry.contains("alert") || !entry["alert"].is_string())
             continue;
@@ -105,11 +100,9 @@ void DesktopNotifications::load() {
 void DesktopNotifications::save() {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& s : scheduled_) list.push_back(toJson(s.id, s.epoch, s.reminder));
-    std::error_code ec;
-    std::filesystem::create_directories(setup_.storeFile.parent_path(), ec);
     std::string error;
-    const std::string text = nlohmann::json{{"reminders", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!AtomicFile::write(setup_.storeFile, text, &error)) log_("notifications: " + error);
+    if (!RecordFile::write(setup_.storeFile, nlohmann::json{{"reminders", list}}, &error))
+        log_("notifications: " + error);
 }
 
 }  // namespace engine
