@@ -159,6 +159,37 @@ TEST_F(Animations, LeavingThePlayScreenEndsTheCataloguesAnimationsToo) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(Animations, AScreensLifelineStopsEveryStepAndEveryCompletion) {
+    // Cut during the first step, and during the second step of the two-step kinds.
+    struct Case {
+        int kind;
+        int64_t secondStep;
+    };
+    for (const Case c : {Case{AnimationProvider::K_BUBBLES, 40}, Case{AnimationProvider::K_BOUNCING, 140},
+                         Case{AnimationProvider::K_UP_AND_FALLDOWN, 340}, Case{AnimationProvider::K_APPEARS_FROM_TOP, 300}}) {
+        const int kind = c.kind;
+        for (const int64_t cutAt : {int64_t{40}, c.secondStep}) {
+            engine::Lifeline screen;
+            auto object = engine::Rect::create(20, 20);
+            bool calledBack = false;
+            completed = 0;
+            auto params = on(object);
+            params.yArrival = 100;
+            params.callBack = [&] { calledBack = true; };
+            params.lifeline = screen.ref();
+            animations.performAnimation(kind, params, counting());
+            frames.advance(cutAt);
+            screen.cut();
+            const double x = object->xScale, y = object->y;
+            frames.advance(2000);
+            EXPECT_EQ(completed, 0) << kind << " cut at " << cutAt;
+            EXPECT_FALSE(calledBack) << kind << " cut at " << cutAt;
+            EXPECT_EQ(object->xScale, x) << kind;
+            EXPECT_EQ(object->y, y) << kind;
+        }
+    }
+}
+
 TEST_F(Animations, AppearsFromTopPassesItsRestingPlaceAndSettles) {
     block->y = -100;
     bool rested = false;

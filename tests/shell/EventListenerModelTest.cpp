@@ -1,7 +1,12 @@
 // One-shot listeners of runtime events, grouped by screen context.
 #include "game/shell/EventListenerModel.h"
+#include "game/shell/SharedTimerManager.h"
+#include "game/shell/SharedTransitionManager.h"
+#include "shell/support/KeyNumbers.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
@@ -97,11 +102,11 @@ TEST_F(ListenerContexts, AFailingListenerIsReportedAndTheOthersStillHearTheEvent
 }
 
 TEST_F(ListenerContexts, UnknownContextsFailWithTheirMessages) {
-    for (int context : {0, 4, 6, -1}) {
+    for (const auto context : shelltest::keysNumbered<shell::ListenerContext>({0, 4, 6, -1})) {
         int calls = 0;
         try {
             model.addEventListener(context, "loadMoreGame", counting(calls));
-            ADD_FAILURE() << context;
+            ADD_FAILURE() << shell::keyNumber(context);
         } catch (const shell::RegistryError& e) {
             EXPECT_STREQ(e.what(), "You are not suppose to intergrate the event listener in a not recognize context");
         }
@@ -110,7 +115,7 @@ TEST_F(ListenerContexts, UnknownContextsFailWithTheirMessages) {
                             std::function<void()>([&] { model.removeListenerForScene(context); })}) {
             try {
                 action();
-                ADD_FAILURE() << context;
+                ADD_FAILURE() << shell::keyNumber(context);
             } catch (const shell::RegistryError& e) {
                 EXPECT_STREQ(e.what(), "You are not suppose to dispatch the event listener in a not recognize context");
             }
@@ -128,5 +133,28 @@ TEST_F(ListenerContexts, AModelThatGoesAwayUnregistersItsListeners) {
     runtime.dispatchEvent({"loadMoreGameStatus"});
     EXPECT_EQ(calls, 0);
 }
+
+TEST_F(ListenerContexts, AListenerTiedToAScreenHearsNothingOnceItsLifelineIsCut) {
+    int tied = 0, untied = 0;
+    engine::Lifeline screen;
+    model.addEventListener(EventListenerModel::K_SCENE_MORE_GAME, "loadMoreGame", counting(tied), screen.ref());
+    model.addEventListener(EventListenerModel::K_SCENE_MORE_GAME, "loadMoreGame", counting(untied));
+    screen.cut();
+    runtime.dispatchEvent({"loadMoreGame"});
+    model.dispatchEvent(EventListenerModel::K_SCENE_MORE_GAME, {"loadMoreGame"});
+    EXPECT_EQ(tied, 0);
+    EXPECT_EQ(untied, 2);
+}
+
+// The tables are three types: a key of one registry does not compile where another's is asked for.
+static_assert(std::is_invocable_v<decltype(&EventListenerModel::removeListenerForScene), EventListenerModel&,
+                                  shell::ListenerContext>);
+static_assert(!std::is_invocable_v<decltype(&EventListenerModel::removeListenerForScene), EventListenerModel&,
+                                   shell::TimerKey>);
+static_assert(!std::is_invocable_v<decltype(&EventListenerModel::removeListenerForScene), EventListenerModel&, int>);
+static_assert(!std::is_invocable_v<decltype(&shell::SharedTimerManager::stopCurrentTimersForScene),
+                                   shell::SharedTimerManager&, shell::TransitionKey>);
+static_assert(!std::is_invocable_v<decltype(&shell::SharedTransitionManager::stopCurrentTransitionsForScene),
+                                   shell::SharedTransitionManager&, shell::TimerKey>);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Timers filed by scene key and stopped by key, on the virtual clock.
 #include "game/shell/SharedTimerManager.h"
 #include "shell/support/Frames.h"
+#include "shell/support/KeyNumbers.h"
 #include "shell/support/ShellWorld.h"
 
 #include <gtest/gtest.h>
@@ -66,24 +67,24 @@ TEST_F(TimerRegistry, AGivenCountOfIterationsRunsThatOften) {
 }
 
 TEST_F(TimerRegistry, AnUnknownKeyStartsTheTimerAndThenFailsTheCheck) {
-    for (int key : {0, 15, 18, -1, 100}) {
+    for (const auto key : shelltest::keysNumbered<shell::TimerKey>({0, 15, 18, -1, 100})) {
         int calls = 0;
         try {
             timers.performWithDelay(key, 100, counting(calls));
-            ADD_FAILURE() << key << " was accepted";
+            ADD_FAILURE() << shell::keyNumber(key) << " was accepted";
         } catch (const shell::RegistryError& e) {
             EXPECT_STREQ(e.what(), "you are not supposed to integrate a timer in a not recognize context");
         }
         frames.advance(100);
-        EXPECT_EQ(calls, 1) << key;
-        EXPECT_THROW(timers.stopCurrentTimersForScene(key), shell::RegistryError) << key;
+        EXPECT_EQ(calls, 1) << shell::keyNumber(key);
+        EXPECT_THROW(timers.stopCurrentTimersForScene(key), shell::RegistryError) << shell::keyNumber(key);
     }
 }
 
 TEST_F(TimerRegistry, EveryKeyOfTheTableIsAccepted) {
-    for (int key : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17}) {
-        EXPECT_NO_THROW(timers.performWithDelay(key, 10, [](const engine::TimerEvent&) {})) << key;
-        EXPECT_NO_THROW(timers.stopCurrentTimersForScene(key)) << key;
+    for (const auto key : shelltest::keysNumbered<shell::TimerKey>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17})) {
+        EXPECT_NO_THROW(timers.performWithDelay(key, 10, [](const engine::TimerEvent&) {})) << shell::keyNumber(key);
+        EXPECT_NO_THROW(timers.stopCurrentTimersForScene(key)) << shell::keyNumber(key);
     }
 }
 

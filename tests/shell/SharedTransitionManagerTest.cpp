@@ -2,6 +2,7 @@
 #include "engine/display/Shapes.h"
 #include "game/shell/SharedTransitionManager.h"
 #include "shell/support/Frames.h"
+#include "shell/support/KeyNumbers.h"
 #include "shell/support/ShellWorld.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_F(TransitionRegistry, ToMovesEveryGivenValue) {
 TEST_F(TransitionRegistry, TheNamedWrappersMoveOnlyTheirOwnValues) {
     struct Case {
         const char* name;
-        engine::TweenHandle (SharedTransitionManager::*start)(int, const SharedTransitionManager::Target&, engine::TweenParams);
+        engine::TweenHandle (SharedTransitionManager::*start)(shell::TransitionKey, const SharedTransitionManager::Target&, engine::TweenParams);
         double alphaBefore, x, y, alpha, xScale, yScale;
     };
     const std::vector<Case> cases = {
@@ -97,25 +98,25 @@ TEST_F(TransitionRegistry, StoppingTheGameKeyCancelsEveryRunningTransition) {
 }
 
 TEST_F(TransitionRegistry, AnUnknownKeyStartsTheTransitionAndThenFailsTheCheck) {
-    for (int key : {0, 14, -3}) {
+    for (const auto key : shelltest::keysNumbered<shell::TransitionKey>({0, 14, -3})) {
         auto object = engine::Rect::create(10, 10);
         auto p = params(100);
         p.x = 10;
         try {
             transitions.moveTo(key, object, p);
-            ADD_FAILURE() << key << " was accepted";
+            ADD_FAILURE() << shell::keyNumber(key) << " was accepted";
         } catch (const shell::RegistryError& e) {
             EXPECT_STREQ(e.what(), "you are not supposed to integrate a transition in a not recorgnize context");
         }
         frames.advance(100);
-        EXPECT_EQ(object->x, 10) << key;
+        EXPECT_EQ(object->x, 10) << shell::keyNumber(key);
         EXPECT_THROW(transitions.stopCurrentTransitionsForScene(key), shell::RegistryError);
     }
 }
 
 TEST_F(TransitionRegistry, EveryKeyOfTheTableIsAccepted) {
-    for (int key = 1; key <= 13; ++key) {
-        EXPECT_NO_THROW(transitions.fadeIn(key, box, params(10))) << key;
+    for (const auto key : shelltest::keysNumbered<shell::TransitionKey>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})) {
+        EXPECT_NO_THROW(transitions.fadeIn(key, box, params(10))) << shell::keyNumber(key);
     }
     EXPECT_EQ(transitions.transitionsForScene(SharedTransitionManager::K_SCENE_STORE).size(), 1u);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // What a canned animation is given. Every field may be absent unless the kind needs it.
+#include "engine/core/Lifeline.h"
 #include "engine/display/DisplayObject.h"
 
 #include <cstdint>
@@ -16,6 +17,9 @@ struct AnimationParams {
     std::function<void()> callBack{};     // K_APPEARS_FROM_TOP: once the object has come to rest
     std::optional<double> pSizePop{};     // K_UP_AND_FALLDOWN: how far it rises first
     std::function<void()> cancelCallBack{};  // K_BOUNCING: when the return step is cancelled
+    // A screen's lifeline: once it is cut, every step of the animation stops where it is and no
+    // completion or call-back runs, so nothing calls into a screen that is gone.
+    engine::LifelineRef lifeline{};
 };
 
 }  // namespace shell

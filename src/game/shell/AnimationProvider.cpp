@@ -26,6 +26,13 @@ std::function<void(engine::DisplayObject&)> followedBy(engine::Transitions& tran
     };
 }
 
+// A step of the animation, tied to its screen's lifeline.
+engine::TweenParams tied(const AnimationParams& params) {
+    engine::TweenParams step;
+    step.lifeline = params.lifeline;
+    return step;
+}
+
 }  // namespace
 
 void AnimationProvider::performAnimation(int kind, const AnimationParams& params, Completion completion) {
@@ -46,7 +53,7 @@ void AnimationProvider::bubbles(const AnimationParams& params, Completion comple
     const double xScale = object->xScale, yScale = object->yScale;
     object->xScale = xScale + kBubblesGrowth;
     object->yScale = yScale + kBubblesGrowth;
-    engine::TweenParams back;
+    engine::TweenParams back = tied(params);
     back.xScale = xScale;
     back.yScale = yScale;
     back.time = params.time.value_or(kBubblesTime);
@@ -59,13 +66,13 @@ void AnimationProvider::bouncing(const AnimationParams& params, Completion compl
     const auto& object = params.displayObject;
     if (!object) return;
     const int64_t time = params.time.value_or(kBounceStepTime);
-    engine::TweenParams shrink;
+    engine::TweenParams shrink = tied(params);
     shrink.xScale = object->xScale;
     shrink.yScale = object->yScale;
     shrink.time = time;
     shrink.onComplete = calling(std::move(completion));
     shrink.onCancel = calling(params.cancelCallBack);
-    engine::TweenParams grow;
+    engine::TweenParams grow = tied(params);
     grow.xScale = grow.yScale = kBounceScale;
     grow.time = time;
     grow.onComplete = followedBy(transitions_, std::move(shrink));
@@ -76,12 +83,12 @@ void AnimationProvider::appearsFromTop(const AnimationParams& params) {
     if (!params.yArrival) throw std::invalid_argument(K_NO_Y_ARRIVAL_MESSAGE);
     const auto& object = params.displayObject;
     if (!object) return;
-    engine::TweenParams settle;
+    engine::TweenParams settle = tied(params);
     settle.y = *params.yArrival;
     settle.time = 150;
     settle.easing = engine::easing::outSine;
     settle.onComplete = calling(params.callBack);
-    engine::TweenParams pass;
+    engine::TweenParams pass = tied(params);
     pass.y = *params.yArrival + 0.1 * object->contentHeight();
     pass.time = 280;
     pass.easing = engine::easing::inSine;
@@ -96,13 +103,13 @@ void AnimationProvider::upAndFallDown(const AnimationParams& params, Completion 
     const double riseAngle = random_.randomRange(-40, 40);
     const int64_t fallTime = random_.randomRange(700, 800);
     const double fallAngle = random_.randomRange(-20, 20);
-    engine::TweenParams fall;
+    engine::TweenParams fall = tied(params);
     fall.y = contentHeight_ + object->contentHeight();
     fall.rotation = fallAngle;
     fall.time = fallTime;
     fall.easing = engine::easing::outExpo;
     fall.onComplete = calling(std::move(completion));
-    engine::TweenParams rise;
+    engine::TweenParams rise = tied(params);
     rise.y = object->y - params.pSizePop.value_or(object->contentHeight() / 2);
     rise.rotation = riseAngle;
     rise.time = 300;
@@ -114,7 +121,7 @@ void AnimationProvider::upAndFallDown(const AnimationParams& params, Completion 
 void AnimationProvider::slideIn(const AnimationParams& params, Completion completion, bool vertical) {
     const auto& object = params.displayObject;
     if (!object) throw std::invalid_argument("A slide needs a displayObject");
-    engine::TweenParams slide;
+    engine::TweenParams slide = tied(params);
     if (vertical) {
         slide.y = object->y;
         object->y = kSlideStart;

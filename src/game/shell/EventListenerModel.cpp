@@ -7,18 +7,20 @@ EventListenerModel::~EventListenerModel() {
         for (const Entry& entry : entries) runtime_.removeEventListener(entry.eventName, entry.id);
 }
 
-bool EventListenerModel::isKnownContext(int context) {
+bool EventListenerModel::isKnownContext(ListenerContext context) {
     return context == K_SCENE_MATCH_LIST || context == K_SCENE_GAME || context == K_SCENE_MORE_GAME ||
            context == K_SCENE_HOME;
 }
 
-void EventListenerModel::addEventListener(int context, const std::string& eventName, Listener listener) {
+void EventListenerModel::addEventListener(ListenerContext context, const std::string& eventName, Listener listener,
+                                          engine::LifelineRef lifeline) {
     if (!isKnownContext(context)) throw RegistryError(K_UNKNOWN_CONTEXT_ADD_MESSAGE);
+    listener = engine::whileAlive(std::move(lifeline), std::move(listener));
     const engine::ListenerId id = runtime_.addEventListener(eventName, listener);
     contexts_[context].push_back({eventName, std::move(listener), id});
 }
 
-void EventListenerModel::dispatchEvent(int context, const engine::CustomEvent& event) {
+void EventListenerModel::dispatchEvent(ListenerContext context, const engine::CustomEvent& event) {
     if (!isKnownContext(context)) throw RegistryError(K_UNKNOWN_CONTEXT_DISPATCH_MESSAGE);
     // Take the receivers out first: a listener that registers again, or dispatches again, must
     // not be called twice for this one event.
@@ -33,14 +35,14 @@ void EventListenerModel::dispatchEvent(int context, const engine::CustomEvent& e
     for (const Entry& receiver : receivers) engine::runGuarded(onError, [&] { receiver.listener(event); });
 }
 
-void EventListenerModel::removeListenerForScene(int context) {
+void EventListenerModel::removeListenerForScene(ListenerContext context) {
     if (!isKnownContext(context)) throw RegistryError(K_UNKNOWN_CONTEXT_DISPATCH_MESSAGE);
     std::vector<Entry> entries = std::move(contexts_[context]);
     contexts_[context].clear();
     for (const Entry& entry : entries) runtime_.removeEventListener(entry.eventName, entry.id);
 }
 
-size_t EventListenerModel::listenerCount(int context) const {
+size_t EventListenerModel::listenerCount(ListenerContext context) const {
     const auto found = contexts_.find(context);
     return found == contexts_.end() ? 0 : found->second.size();
 }

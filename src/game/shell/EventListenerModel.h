@@ -3,8 +3,10 @@
 // context gives the event once to each of its listeners of that name, which are then
 // unregistered; listeners of other names stay. A screen removes its context's listeners when
 // it is removed.
+#include "engine/core/Lifeline.h"
 #include "engine/input/Runtime.h"
 #include "game/shell/RegistryError.h"
+#include "game/shell/SceneKeys.h"
 
 #include <map>
 #include <string>
@@ -14,10 +16,7 @@ namespace shell {
 
 class EventListenerModel {
 public:
-    static constexpr int K_SCENE_MATCH_LIST = 1;
-    static constexpr int K_SCENE_GAME = 2;
-    static constexpr int K_SCENE_MORE_GAME = 3;
-    static constexpr int K_SCENE_HOME = 5;
+    using enum ListenerContext;
 
     static constexpr const char* K_UNKNOWN_CONTEXT_ADD_MESSAGE =
         "You are not suppose to intergrate the event listener in a not recognize context";
@@ -31,22 +30,26 @@ public:
     EventListenerModel(const EventListenerModel&) = delete;
     EventListenerModel& operator=(const EventListenerModel&) = delete;
 
-    static bool isKnownContext(int context);
+    // False for a number outside the table (a context made by a cast).
+    static bool isKnownContext(ListenerContext context);
 
     // Files the listener under the context and registers it for the runtime event eventName.
-    // Throws RegistryError for an unknown context, registering nothing.
-    void addEventListener(int context, const std::string& eventName, Listener listener);
+    // Tied to a lifeline (a screen's), it hears nothing once the lifeline is cut, even before
+    // the screen removes its context. Throws RegistryError for an unknown context, registering
+    // nothing.
+    void addEventListener(ListenerContext context, const std::string& eventName, Listener listener,
+                          engine::LifelineRef lifeline = {});
 
     // Gives the event to each of the context's listeners of event.name, once, unregistering
     // them. Throws RegistryError for an unknown context.
-    void dispatchEvent(int context, const engine::CustomEvent& event);
+    void dispatchEvent(ListenerContext context, const engine::CustomEvent& event);
 
     // Unregisters and removes every listener of the context. Throws RegistryError for an
     // unknown context.
-    void removeListenerForScene(int context);
+    void removeListenerForScene(ListenerContext context);
 
     // How many listeners the context holds.
-    size_t listenerCount(int context) const;
+    size_t listenerCount(ListenerContext context) const;
 
 private:
     struct Entry {
@@ -56,7 +59,7 @@ private:
     };
 
     engine::Runtime& runtime_;
-    std::map<int, std::vector<Entry>> contexts_;
+    std::map<ListenerContext, std::vector<Entry>> contexts_;
 };
 
 }  // namespace shell

@@ -10,15 +10,15 @@ constexpr std::array<int, 16> kKeys = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13
 const std::vector<engine::TimerHandle> kNone;
 }  // namespace
 
-bool SharedTimerManager::isKnownKey(int sceneKey) {
-    return std::find(kKeys.begin(), kKeys.end(), sceneKey) != kKeys.end();
+bool SharedTimerManager::isKnownKey(TimerKey sceneKey) {
+    return std::find(kKeys.begin(), kKeys.end(), keyNumber(sceneKey)) != kKeys.end();
 }
 
-void SharedTimerManager::check(int sceneKey) {
+void SharedTimerManager::check(TimerKey sceneKey) {
     if (!isKnownKey(sceneKey)) throw RegistryError(K_UNKNOWN_KEY_MESSAGE);
 }
 
-engine::TimerHandle SharedTimerManager::performWithDelay(int sceneKey, int64_t delay, engine::TimerListener listener,
+engine::TimerHandle SharedTimerManager::performWithDelay(TimerKey sceneKey, int64_t delay, engine::TimerListener listener,
                                                          int iterations, engine::LifelineRef lifeline) {
     engine::TimerHandle handle = timers_.performWithDelay(delay, std::move(listener), iterations, std::move(lifeline));
     check(sceneKey);
@@ -28,9 +28,9 @@ engine::TimerHandle SharedTimerManager::performWithDelay(int sceneKey, int64_t d
     return handle;
 }
 
-void SharedTimerManager::stopCurrentTimersForScene(int sceneKey) {
+void SharedTimerManager::stopCurrentTimersForScene(TimerKey sceneKey) {
     check(sceneKey);
-    const std::string key = std::to_string(sceneKey);
+    const std::string key = std::to_string(keyNumber(sceneKey));
     log_.debug("TRY TO STOP CURRENT TIMER FOR SCENE: " + key);
     // Take the list first: a cancelled timer cannot run, but the list must be empty even if a
     // caller files again under this key while we walk it.
@@ -42,7 +42,7 @@ void SharedTimerManager::stopCurrentTimersForScene(int sceneKey) {
     }
 }
 
-const std::vector<engine::TimerHandle>& SharedTimerManager::timersForScene(int sceneKey) const {
+const std::vector<engine::TimerHandle>& SharedTimerManager::timersForScene(TimerKey sceneKey) const {
     const auto found = filed_.find(sceneKey);
     return found == filed_.end() ? kNone : found->second;
 }

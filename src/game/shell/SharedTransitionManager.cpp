@@ -18,11 +18,11 @@ engine::TweenParams only(engine::TweenParams params, bool keepPosition, bool kee
 
 }  // namespace
 
-void SharedTransitionManager::check(int sceneKey) {
+void SharedTransitionManager::check(TransitionKey sceneKey) {
     if (!isKnownKey(sceneKey)) throw RegistryError(K_UNKNOWN_KEY_MESSAGE);
 }
 
-engine::TweenHandle SharedTransitionManager::file(int sceneKey, const Target& target, engine::TweenParams params) {
+engine::TweenHandle SharedTransitionManager::file(TransitionKey sceneKey, const Target& target, engine::TweenParams params) {
     engine::TweenHandle handle = transitions_.to(target, std::move(params));
     check(sceneKey);
     auto& list = filed_[sceneKey];
@@ -31,34 +31,34 @@ engine::TweenHandle SharedTransitionManager::file(int sceneKey, const Target& ta
     return handle;
 }
 
-engine::TweenHandle SharedTransitionManager::to(int sceneKey, const Target& target, engine::TweenParams params) {
+engine::TweenHandle SharedTransitionManager::to(TransitionKey sceneKey, const Target& target, engine::TweenParams params) {
     return file(sceneKey, target, std::move(params));
 }
 
-engine::TweenHandle SharedTransitionManager::fadeIn(int sceneKey, const Target& target, engine::TweenParams params) {
+engine::TweenHandle SharedTransitionManager::fadeIn(TransitionKey sceneKey, const Target& target, engine::TweenParams params) {
     return file(sceneKey, target, only(std::move(params), false, false, 1.0));
 }
 
-engine::TweenHandle SharedTransitionManager::fadeOut(int sceneKey, const Target& target, engine::TweenParams params) {
+engine::TweenHandle SharedTransitionManager::fadeOut(TransitionKey sceneKey, const Target& target, engine::TweenParams params) {
     return file(sceneKey, target, only(std::move(params), false, false, 0.0));
 }
 
-engine::TweenHandle SharedTransitionManager::moveTo(int sceneKey, const Target& target, engine::TweenParams params) {
+engine::TweenHandle SharedTransitionManager::moveTo(TransitionKey sceneKey, const Target& target, engine::TweenParams params) {
     return file(sceneKey, target, only(std::move(params), true, false, std::nullopt));
 }
 
-engine::TweenHandle SharedTransitionManager::scaleTo(int sceneKey, const Target& target, engine::TweenParams params) {
+engine::TweenHandle SharedTransitionManager::scaleTo(TransitionKey sceneKey, const Target& target, engine::TweenParams params) {
     return file(sceneKey, target, only(std::move(params), false, true, std::nullopt));
 }
 
-void SharedTransitionManager::stopCurrentTransitionsForScene(int sceneKey) {
+void SharedTransitionManager::stopCurrentTransitionsForScene(TransitionKey sceneKey) {
     check(sceneKey);
-    log_.debug("TRY TO STOP CURRENT TRANSITION FOR SCENE: " + std::to_string(sceneKey));
+    log_.debug("TRY TO STOP CURRENT TRANSITION FOR SCENE: " + std::to_string(keyNumber(sceneKey)));
     filed_[sceneKey].clear();
     transitions_.cancelAll();
 }
 
-const std::vector<engine::TweenHandle>& SharedTransitionManager::transitionsForScene(int sceneKey) const {
+const std::vector<engine::TweenHandle>& SharedTransitionManager::transitionsForScene(TransitionKey sceneKey) const {
     const auto found = filed_.find(sceneKey);
     return found == filed_.end() ? kNone : found->second;
 }
