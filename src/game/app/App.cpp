@@ -1,5 +1,6 @@
 #include "game/app/App.h"
 
+#include "game/core/WordContentLoader.h"
 #include "game/shell/FontUtils.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 App::App(engine::Engine& running, engine::Platform services, AppOptions options)
     : engine(running),
       platform(services),
+      settings(options.settings ? *options.settings : BuildSettings::load(running.config().resourceDir)),
       log(std::move(options.logSink)),
       fileStore(platform.files),
       coreAnalytics(platform.analytics),
@@ -15,6 +17,11 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       fileUtils(fileStore, log),
       directories(fileStore),
       random(options.randomSeed.value_or(core::SeededRandom::timeSeed())),
+      content(core::WordContentLoader::load(options.contentRoot.value_or(running.config().resourceDir))),
+      gameStates(store, fileUtils, errorState),
+      guids(store, fileUtils, random),
+      languages(gameStates, content),
+      versions({fileStore, fileUtils, store, errorState, gameStates, guids, languages, log}),
       localization(store, log),
       selection(store, fileUtils, log),
       config(store, fileUtils, log),

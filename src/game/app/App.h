@@ -9,13 +9,21 @@
 // first scene) is run on it by start-up. The engine and the platform services must outlive it.
 #include "engine/app/Engine.h"
 #include "engine/platform/Platform.h"
+#include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
 #include "game/core/FileUtils.h"
+#include "game/core/GUIDHelper.h"
+#include "game/core/GameStateHelper.h"
+#include "game/core/LanguageState.h"
+#include "game/core/ScoringManager1.h"
 #include "game/core/SeededRandom.h"
+#include "game/core/VersionManager.h"
+#include "game/core/WordContent.h"
 #include "game/core/loadsave.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
+#include "game/shell/BuildSettings.h"
 #include "game/shell/Device.h"
 #include "game/shell/EventListenerModel.h"
 #include "game/shell/EventListenerUtils.h"
@@ -33,6 +41,7 @@
 #include "game/shell/VRKLog.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 namespace game {
@@ -42,6 +51,11 @@ struct AppOptions {
     shell::VRKLog::Sink logSink = shell::VRKLog::stderrSink();
     // The random generator's seed; by default the time in whole seconds, once per launch.
     std::optional<uint32_t> randomSeed{};
+    // The build's settings; by default read from the resource folder and the environment.
+    std::optional<BuildSettings> settings{};
+    // The folder whose assets/words/final holds the word content; by default the resource
+    // folder (tests give a small fixture).
+    std::optional<std::filesystem::path> contentRoot{};
 };
 
 class App {
@@ -50,9 +64,10 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // What the game runs on.
+    // What the game runs on, and the build's addresses, keys and identifiers.
     engine::Engine& engine;
     engine::Platform platform;
+    const BuildSettings settings;
 
     // Logging, stored files and the one random source.
     shell::VRKLog log;
@@ -63,6 +78,15 @@ public:
     core::FileUtils fileUtils;
     core::DirectoryHelper directories;
     core::SeededRandom random;
+
+    // The words of both languages, the state files and the counters of the language in play.
+    const core::WordContent content;
+    core::GameStateHelper gameStates;
+    core::GUIDHelper guids;
+    core::LanguageState languages;
+    core::VersionManager versions;
+    core::ScoringManager1 scoring;
+    core::ChanceManager chances;
 
     // Texts and the chosen language.
     shell::SharedLocalization localization;
@@ -87,10 +111,8 @@ public:
     shell::SoundUtils music;
     shell::AnimationProvider animations;
 
-    // Still to come, each made here in its turn: the puzzle core's counters and state files
-    // (scoring, chances, game states, the version check), the online services (backend sync,
-    // game network, reminders, rating, e-mail, connectivity, video ads) and the screens'
-    // scene factories.
+    // Still to come, each made here in its turn: the online services (backend sync, game
+    // network, reminders, rating, e-mail, connectivity, video ads).
 
 private:
     void registerFonts();
