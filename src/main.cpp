@@ -12,8 +12,8 @@
 #include "engine/desktop/SystemOverlays.h"
 #include "engine/time/SteadyClock.h"
 #include "game/app/App.h"
+#include "game/app/Startup.h"
 #include "game/shell/FontUtils.h"
-#include "game/shell/ThemeManager.h"
 
 namespace {
 
@@ -41,11 +41,8 @@ int run(const engine::CommandLineOptions& options) {
     game::App app(engine, desktop.platform());
     overlays.emplace(engine, desktop.system, shell::FontUtils::gameFont_bold);
 
-    // Every screen stands on the theme's background colour.
-    app.theme.loadRecordedTheme();
-    const engine::Color background = app.theme.getColor(shell::ThemeManager::K_BG);
-    engine.display().setBackgroundColor(background.r, background.g, background.b);
-
+    game::Startup startup(app);
+    startup.run();
     return runner.run();
 }
 

@@ -1,0 +1,29 @@
+#include "game/app/Screens.h"
+
+#include "game/shell/SceneNames.h"
+#include "game/shell/SplashScene.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// What each screen is given, taken from the App.
+shell::SplashScene::Services splash(App& app) {
+    return {app.engine.scenes(), app.platform.analytics, app.settings.analyticsKey, app.music, app.sound, app.timers};
+}
+
+template <class Screen, class MakeServices>
+void add(App& app, const char* name, MakeServices services) {
+    app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
+}
+
+}  // namespace
+
+void registerScreens(App& app) {
+    add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
+}
+
+}  // namespace game
