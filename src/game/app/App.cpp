@@ -27,6 +27,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       config(store, fileUtils, log),
       preferences(store, fileUtils),
       theme(preferences, log),
+      blockColors(theme),
       timers(engine.timers(), log),
       transitions(engine.transitions(), log),
       listeners(engine.runtime()),

@@ -23,6 +23,7 @@
 #include "game/core/loadsave.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
+#include "game/shell/BlockColorHelper.h"
 #include "game/shell/BuildSettings.h"
 #include "game/shell/Device.h"
 #include "game/shell/EventListenerModel.h"
@@ -96,6 +97,7 @@ public:
     shell::GameConfigHelper config;
     shell::PreferenceServices preferences;
     shell::ThemeManager theme;
+    shell::BlockColorHelper blockColors;
 
     // What screens file by scene key, their controls and the back key.
     shell::SharedTimerManager timers;
