@@ -35,7 +35,9 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       device(platform.device),
       sound(platform.audio, platform.files, store, fileUtils, log),
       music(platform.audio, platform.files, store, fileUtils, log),
-      animations(engine.transitions(), random, engine.display().contentHeight()) {
+      animations(engine.transitions(), random, engine.display().contentHeight()),
+      popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
+              timers, transitions, securedListeners}) {
     registerFonts();
 }
 

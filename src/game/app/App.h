@@ -21,6 +21,7 @@
 #include "game/core/VersionManager.h"
 #include "game/core/WordContent.h"
 #include "game/core/loadsave.h"
+#include "game/menus/PopUpMenu.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
 #include "game/shell/BlockColorHelper.h"
@@ -112,6 +113,9 @@ public:
     shell::SoundDispatcher sound;
     shell::SoundUtils music;
     shell::AnimationProvider animations;
+
+    // Every modal message, and the flag of the one that shows.
+    menus::PopUpMenu popUps;
 
     // Still to come, each made here in its turn: the online services (backend sync, game
     // network, reminders, rating, e-mail, connectivity, video ads).

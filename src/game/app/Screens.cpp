@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/PopUpScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -15,6 +16,8 @@ shell::SplashScene::Services splash(App& app) {
     return {app.engine.scenes(), app.platform.analytics, app.settings.analyticsKey, app.music, app.sound, app.timers};
 }
 
+menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -24,6 +27,7 @@ void add(App& app, const char* name, MakeServices services) {
 
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
+    add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 // seeded with the game's language files), a fresh App on them and every screen registered by
 // start-up. Nothing is shared between two harnesses.
 #include "engine/desktop/DeviceProfiles.h"
+#include "engine/sdl/Canvas.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/testing/fakes/FakePlatform.h"
 #include "game/app/App.h"
@@ -77,6 +78,18 @@ public:
     bool screenshot(const std::string& name) const {
         std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
         return headless.saveScreenshot(std::filesystem::path(QUORVANE_SCREENSHOT_DIR) / (name + ".png"));
+    }
+
+    // The colour of the pixel under a content point of a screenshot, as 0xRRGGBB.
+    unsigned pixelAt(SDL_Surface* shot, engine::Point content) const {
+        const auto& area = app.engine.display().area();
+        const engine::Point at = engine::Letterbox::fit(area, shot->w, shot->h).toPixels(content);
+        return engine::sdl::pixelRgb(shot, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    // A theme colour as 0xRRGGBB, to compare with pixels.
+    static unsigned rgbOf(const engine::Color& c) {
+        auto channel = [](float v) { return static_cast<unsigned>(v * 255 + 0.5f); };
+        return (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
     }
 
     const engine::DeviceProfile profile;
