@@ -64,7 +64,8 @@ void NotificationSchedulerHelper::loadCursor() {
         resetCursor();
         return;
     }
-    core::RecordReader in(s_.store.loadTable(CURSOR_FLAG), CURSOR_FLAG);
+    const core::Json stored = s_.store.loadTable(CURSOR_FLAG);
+    core::RecordReader in(stored, CURSOR_FLAG);
     if (!in.number("cursor")) {
         clearTimers();
         return;

@@ -49,7 +49,10 @@ public:
         return found == documents.end() ? std::nullopt : std::optional(found->second);
     }
     core::Json documentJson(const std::string& name) const { return core::Json::parse(document(name).value_or("null")); }
+    // Writes a document, making its folder first as start-up does.
     void writeDocument(const std::string& name, const std::string& text) {
+        if (const auto slash = name.rfind('/'); slash != std::string::npos)
+            fakes.files.createDirectory(engine::Directory::Documents, name.substr(0, slash));
         ASSERT_TRUE(fakes.files.write(engine::Directory::Documents, name, text)) << name;
     }
 
