@@ -22,14 +22,7 @@ protected:
     online::AchievementHelper& helper() { return app().achievements; }
     onlinetest::NetworkIds ids() { return {app().settings.gameNetwork}; }
 
-    // The connectivity probe answers, with a connection or without.
-    void probe(bool connected) {
-        world.fakes.http.route(app().settings.probeUrl,
-                               connected ? engine::FakeRoute{200, "", 0, std::nullopt}
-                                         : engine::FakeRoute{0, "", 0, engine::HttpOutcome::NetworkError});
-        app().internet.updateInternetStatus();
-        world.settle();
-    }
+    void probe(bool connected) { world.probe(connected); }
     // A stored list of identifiers, or none when the file does not exist.
     std::optional<Strings> list(const char* name) const {
         if (!world.document(name)) return std::nullopt;

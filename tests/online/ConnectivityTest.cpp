@@ -52,9 +52,7 @@ TEST(Connectivity, AnyAnswerOfTheSiteCountsAsConnectedAndNoAnswerAsOffline) {
 TEST(Connectivity, EachProbeSetsTheResultWhenItAnswers) {
     onlinetest::OnlineWorld world;
     game::App& app = *world.app;
-    world.fakes.http.route(app.settings.probeUrl, {200, "", 0, std::nullopt});
-    app.internet.updateInternetStatus();
-    world.settle();
+    world.probe(true);
     EXPECT_TRUE(app.internet.isWorking());
     world.fakes.http.route(app.settings.probeUrl, {0, "", 0, HttpOutcome::NetworkError});
     int answers = 0;

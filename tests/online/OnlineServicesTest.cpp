@@ -12,9 +12,7 @@ namespace {
 TEST(OnlineServices, AnswersArrivingAfterTheAppIsGoneDoNothing) {
     onlinetest::OnlineWorld world;
     game::App& app = *world.app;
-    world.fakes.http.route(app.settings.probeUrl, {200, "", 0, std::nullopt});
-    app.internet.updateInternetStatus();
-    world.settle();
+    world.probe(true);
     ASSERT_TRUE(app.internet.isWorking());
 
     world.fakes.http.route(app.settings.probeUrl, {200, "", 500, std::nullopt});

@@ -31,10 +31,10 @@ void AchievementHelper::pushRankingToLeaderboard(core::Number words, core::Numbe
     if (!rank) return;
     const auto board = Reference::forRank(s_.ids.leaderboardID, *rank);
     if (!board) return;
-    s_.network.submitScore(*board, points, engine::whileAlive(lifeline_.ref(), [this](const engine::GameNetworkReply& r) {
-                               s_.log.info(r.ok ? "game network: score submitted"
-                                                : "game network: score not accepted: " + r.error);
-                           }));
+    const auto logAnswer = [this](const engine::GameNetworkReply& r) {
+        s_.log.info(r.ok ? "game network: score submitted" : "game network: score not accepted: " + r.error);
+    };
+    s_.network.submitScore(*board, points, engine::whileAlive(lifeline_.ref(), logAnswer));
 }
 
 void AchievementHelper::dispatchAchievementForErrorAchievement() {

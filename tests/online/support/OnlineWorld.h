@@ -39,6 +39,15 @@ public:
         return *app;
     }
 
+    // The connectivity probe answers, with a connection or without.
+    void probe(bool connected) {
+        fakes.http.route(app->settings.probeUrl, connected
+                                                     ? engine::FakeRoute{200, "", 0, std::nullopt}
+                                                     : engine::FakeRoute{0, "", 0, engine::HttpOutcome::NetworkError});
+        app->internet.updateInternetStatus();
+        settle();
+    }
+
     void setDate(const engine::UtcDateTime& at) { utcNow = engine::UtcTime::toEpochSeconds(at); }
     // Lets the frames run for a while, so that the fakes' answers arrive.
     void settle(int64_t ms = 100) { headless.advance(ms); }
