@@ -47,7 +47,8 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       achievements({platform.gameNetwork, store, fileUtils, fileStore, internet, achievementReference, log}),
       gameCenter({platform.gameNetwork, platform.system, achievements, log}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
-              timers, transitions, securedListeners}) {
+              timers, transitions, securedListeners}),
+      jokerGate({timers, popUps}) {
     registerFonts();
 }
 

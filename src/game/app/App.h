@@ -23,6 +23,7 @@
 #include "game/core/WordContent.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
+#include "game/play/SharedPlayGroundMessageManager.h"
 #include "game/online/AchievementHelper.h"
 #include "game/online/AchievementLeaderboardReference.h"
 #include "game/online/EmailHelper.h"
@@ -142,6 +143,8 @@ public:
 
     // Every modal message, and the flag of the one that shows.
     menus::PopUpMenu popUps;
+    // The jokers' one shared rule: the remove joker once per word.
+    play::SharedPlayGroundMessageManager jokerGate;
 
     // Still to come, made here in its turn: the backend sync.
 
