@@ -103,6 +103,36 @@ TEST_F(Start, ASecondStartDoesNothing) {
     EXPECT_EQ(home->entries.size(), 1u);
 }
 
+TEST_F(Start, TheVideoAdNetworkIsStartedOnce) {
+    game.start();
+    ASSERT_EQ(game.fakes.ads.inits().size(), 1u);
+    EXPECT_EQ(game.fakes.ads.inits()[0].applicationId, game.app.settings.videoAdAppId);
+}
+
+TEST_F(Start, RemindersAreScheduledOnSuspendOnlyWithNotifAtExactlyOneAndCancelledOnStartAndResume) {
+    struct Case {
+        const char* settings;  // "userdefault.txt", or null for none
+        bool schedules;
+    };
+    for (const Case c : {Case{nullptr, false}, Case{R"({"notif":0})", false}, Case{R"({"notif":2})", false},
+                         Case{R"({"notif":1})", true}}) {
+        apptest::GameHarness fresh;
+        apptest::RecordingScene::stand(fresh.app.engine.scenes(), shell::SceneNames::K_HOME);
+        if (c.settings) fresh.writeDocument("userdefault.txt", c.settings);
+        fresh.start();
+        fresh.app.notificationScheduler.currentWord = "PLANET";
+        fresh.app.notificationScheduler.currentCategory = "SPACE";
+        const std::string label = c.settings ? c.settings : "no settings";
+        fresh.headless.start();
+        EXPECT_EQ(fresh.fakes.notifications.cancelCalls(), 1) << label;
+        fresh.headless.suspend();
+        EXPECT_EQ(fresh.fakes.notifications.scheduled().empty(), !c.schedules) << label;
+        fresh.headless.resume();
+        EXPECT_EQ(fresh.fakes.notifications.cancelCalls(), 2) << label;
+        EXPECT_TRUE(fresh.fakes.notifications.scheduled().empty()) << label;
+    }
+}
+
 TEST_F(Start, TheLifeCycleIsPrintedOnTheConsole) {
     game.start();
     game.headless.start();

@@ -9,6 +9,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
     : engine(running),
       platform(services),
       settings(options.settings ? *options.settings : BuildSettings::load(running.config().resourceDir)),
+      wallClock(options.wallClock ? *options.wallClock : engine::systemWallClock()),
       log(std::move(options.logSink)),
       fileStore(platform.files),
       coreAnalytics(platform.analytics),
@@ -36,8 +37,18 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       sound(platform.audio, platform.files, store, fileUtils, log),
       music(platform.audio, platform.files, store, fileUtils, log),
       animations(engine.transitions(), random, engine.display().contentHeight()),
+      internet({platform.http, settings.probeUrl}),
+      rating({store, fileUtils, localization, selection, platform.system, settings.storeUrl}),
+      email({store, fileUtils, errorState, localization, platform.device, platform.system, settings.supportEmail, log}),
+      notificationScheduler({store, fileUtils, localization, platform.notifications, wallClock}),
+      notificationHelper(store),
+      videoAds({platform.ads, settings.videoAdAppId}),
+      achievementReference(settings.gameNetwork),
+      achievements({platform.gameNetwork, store, fileUtils, fileStore, internet, achievementReference, log}),
+      gameCenter({platform.gameNetwork, platform.system, achievements, log}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
-              timers, transitions, securedListeners}) {
+              timers, transitions, securedListeners}),
+      jokerGate({timers, popUps}) {
     registerFonts();
 }
 

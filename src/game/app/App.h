@@ -8,6 +8,7 @@
 // start-up sequence (the theme, the back-key listener, the folders, the settings file, the
 // first scene) is run on it by start-up. The engine and the platform services must outlive it.
 #include "engine/app/Engine.h"
+#include "engine/desktop/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
@@ -22,6 +23,16 @@
 #include "game/core/WordContent.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
+#include "game/play/SharedPlayGroundMessageManager.h"
+#include "game/online/AchievementHelper.h"
+#include "game/online/AchievementLeaderboardReference.h"
+#include "game/online/EmailHelper.h"
+#include "game/online/GameCenterManager.h"
+#include "game/online/InternetConnectionUtils.h"
+#include "game/online/NotificationHelper.h"
+#include "game/online/NotificationSchedulerHelper.h"
+#include "game/online/RatingManager.h"
+#include "game/online/VungleAds.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
 #include "game/shell/BlockColorHelper.h"
@@ -58,6 +69,9 @@ struct AppOptions {
     // The folder whose assets/words/final holds the word content; by default the resource
     // folder (tests give a small fixture).
     std::optional<std::filesystem::path> contentRoot{};
+    // The calendar time in seconds since the epoch, UTC; by default the system's (tests set
+    // the date).
+    std::optional<engine::WallClock> wallClock{};
 };
 
 class App {
@@ -70,6 +84,7 @@ public:
     engine::Engine& engine;
     engine::Platform platform;
     const BuildSettings settings;
+    const engine::WallClock wallClock;
 
     // Logging, stored files and the one random source.
     shell::VRKLog log;
@@ -114,11 +129,24 @@ public:
     shell::SoundUtils music;
     shell::AnimationProvider animations;
 
+    // The online and platform services: the connectivity probe, the rating prompt, the
+    // support e-mail, the reminders, the video-ad network and the game network.
+    online::InternetConnectionUtils internet;
+    online::RatingManager rating;
+    online::EmailHelper email;
+    online::NotificationSchedulerHelper notificationScheduler;
+    online::NotificationHelper notificationHelper;
+    online::VungleAds videoAds;
+    const online::AchievementLeaderboardReference achievementReference;
+    online::AchievementHelper achievements;
+    online::GameCenterManager gameCenter;
+
     // Every modal message, and the flag of the one that shows.
     menus::PopUpMenu popUps;
+    // The jokers' one shared rule: the remove joker once per word.
+    play::SharedPlayGroundMessageManager jokerGate;
 
-    // Still to come, each made here in its turn: the online services (backend sync, game
-    // network, reminders, rating, e-mail, connectivity, video ads).
+    // Still to come, made here in its turn: the backend sync.
 
 private:
     void registerFonts();

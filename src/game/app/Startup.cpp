@@ -28,6 +28,7 @@ void Startup::run() {
     registerScreens(app_);
     app_.localization.init(app_.platform.device.preferredLanguage);
     app_.theme.loadRecordedTheme();
+    app_.videoAds.init();
     const engine::Color background = app_.theme.getColor(shell::ThemeManager::K_BG);
     app_.engine.display().setBackgroundColor(background.r, background.g, background.b);
     app_.backNavigation.addKeyListener();
@@ -56,12 +57,17 @@ void Startup::installLifecycleHandler() {
 void Startup::onLifecycle(engine::SystemEventType type) {
     switch (type) {
         case engine::SystemEventType::applicationStart:
+            app_.notificationScheduler.cancelNotificationsFired();
             app_.log.print("start");
             break;
         case engine::SystemEventType::applicationSuspend:
             app_.log.print("suspend");
+            // Only exactly 1 turns the reminders on.
+            if (app_.config.doGetProp(shell::GameConfigHelper::K_PROPERTY_NOTIF) == 1)
+                app_.notificationScheduler.fireNotificationsIfNecessary();
             break;
         case engine::SystemEventType::applicationResume:
+            app_.notificationScheduler.cancelNotificationsFired();
             app_.log.print("resume");
             break;
         case engine::SystemEventType::applicationExit:
