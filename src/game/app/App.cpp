@@ -48,6 +48,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       gameCenter({platform.gameNetwork, platform.system, achievements, log}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
               timers, transitions, securedListeners}),
+      tips(store, fileUtils, log),
       jokerGate({timers, popUps}) {
     registerFonts();
 }
