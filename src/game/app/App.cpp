@@ -9,6 +9,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
     : engine(running),
       platform(services),
       settings(options.settings ? *options.settings : BuildSettings::load(running.config().resourceDir)),
+      wallClock(std::move(options.wallClock)),
       log(std::move(options.logSink)),
       fileStore(platform.files),
       coreAnalytics(platform.analytics),
@@ -34,7 +35,13 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       device(platform.device),
       sound(platform.audio, platform.files, store, fileUtils, log),
       music(platform.audio, platform.files, store, fileUtils, log),
-      animations(engine.transitions(), random, engine.display().contentHeight()) {
+      animations(engine.transitions(), random, engine.display().contentHeight()),
+      backend(platform.http, log, {.endpoint = settings.backendUrl}),
+      moreGameHelper(store, fileUtils, wallClock),
+      adsStatus(store),
+      moreGameViews({engine.display(), platform.files, selection, theme, moreGameHelper}),
+      moreGameServices({platform.http, platform.files, settings, backend, moreGameHelper, adsStatus, gameStates,
+                        moreGameViews, listeners, log, wallClock}) {
     registerFonts();
 }
 

@@ -8,6 +8,7 @@
 // start-up sequence (the theme, the back-key listener, the folders, the settings file, the
 // first scene) is run on it by start-up. The engine and the platform services must outlive it.
 #include "engine/app/Engine.h"
+#include "engine/desktop/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
@@ -21,6 +22,11 @@
 #include "game/core/VersionManager.h"
 #include "game/core/WordContent.h"
 #include "game/core/loadsave.h"
+#include "game/online/AdsStatusHelper.h"
+#include "game/online/BackendRestClient.h"
+#include "game/online/MoreGameHelper.h"
+#include "game/online/MoreGameServices.h"
+#include "game/online/MoreGameViewBuilder.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
 #include "game/shell/BuildSettings.h"
@@ -56,6 +62,8 @@ struct AppOptions {
     // The folder whose assets/words/final holds the word content; by default the resource
     // folder (tests give a small fixture).
     std::optional<std::filesystem::path> contentRoot{};
+    // The calendar clock, seconds since the epoch; by default the system's (tests set the date).
+    engine::WallClock wallClock = engine::systemWallClock();
 };
 
 class App {
@@ -68,6 +76,7 @@ public:
     engine::Engine& engine;
     engine::Platform platform;
     const BuildSettings settings;
+    const engine::WallClock wallClock;
 
     // Logging, stored files and the one random source.
     shell::VRKLog log;
@@ -111,8 +120,15 @@ public:
     shell::SoundUtils music;
     shell::AnimationProvider animations;
 
-    // Still to come, each made here in its turn: the online services (backend sync, game
-    // network, reminders, rating, e-mail, connectivity, video ads).
+    // The backend sync and the cross-promotion cache with its banner views.
+    online::BackendRestClient backend;
+    online::MoreGameHelper moreGameHelper;
+    online::AdsStatusHelper adsStatus;
+    online::MoreGameViewBuilder moreGameViews;
+    online::MoreGameServices moreGameServices;
+
+    // Still to come, each made here in its turn: the other online services (game network,
+    // reminders, rating, e-mail, connectivity, video ads).
 
 private:
     void registerFonts();
