@@ -48,6 +48,10 @@ async function main() {
     mountGraphQL: false,
     mountPlayground: false,
     startLiveQueryServer: false,
+    // The coming defaults, set now: no deprecation notices at every start.
+    encodeParseObjectInCloudFunction: true,
+    enableInsecureAuthAdapters: false,
+    databaseOptions: { allowPublicExplain: false },
   });
   await server.start();
 
