@@ -76,13 +76,22 @@ backend_database() {
     backend_as_db_user "$bin/initdb" -D "$data" -U postgres --auth=trust --no-locale -E UTF8 --no-sync \
       >"$run/initdb.log" 2>&1 || { backend_say "initdb failed:"; cat "$run/initdb.log" >&2; return 1; }
   fi
+  # PostgreSQL runs as a child of this shell (not daemonised by pg_ctl), so that its end is
+  # waited for here and leaves no process behind.
   # shellcheck disable=SC2086
-  if ! backend_as_db_user "$bin/pg_ctl" -D "$data" -l "$run/postgres.log" -w -t 30 \
-       -o "-c listen_addresses=127.0.0.1 -p $port -k $run ${BACKEND_PG_OPTIONS:-}" start >/dev/null; then
-    backend_say "PostgreSQL did not start:"
-    tail -n 20 "$run/postgres.log" >&2
-    return 1
-  fi
+  backend_as_db_user "$bin/postgres" -D "$data" -c listen_addresses=127.0.0.1 -p "$port" -k "$run" \
+    ${BACKEND_PG_OPTIONS:-} >>"$run/postgres.log" 2>&1 &
+  echo $! >"$state/postgres.pid"
+  local waited=0
+  until backend_as_db_user "$bin/pg_isready" -q -h 127.0.0.1 -p "$port"; do
+    if ! kill -0 "$(cat "$state/postgres.pid")" 2>/dev/null || [ "$waited" -ge 300 ]; then
+      backend_say "PostgreSQL did not start:"
+      tail -n 20 "$run/postgres.log" >&2
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
   if ! backend_as_db_user "$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -tAc \
        "SELECT 1 FROM pg_database WHERE datname = 'quorvane'" | grep -q 1; then
     backend_as_db_user "$bin/createdb" -h 127.0.0.1 -p "$port" -U postgres quorvane
@@ -133,8 +142,13 @@ backend_stop() {
     fi
     rm -f "$state/server.pid"
   fi
-  if [ -f "$state/pgdata/postmaster.pid" ] && bin="$(backend_pg_bin 2>/dev/null)"; then
-    backend_as_db_user "$bin/pg_ctl" -D "$state/pgdata" -m fast -w -t 30 stop >/dev/null 2>&1 ||
-      backend_say "PostgreSQL of $state did not stop"
+  if [ -f "$state/postgres.pid" ]; then
+    pid="$(cat "$state/postgres.pid")"
+    if kill -0 "$pid" 2>/dev/null && bin="$(backend_pg_bin 2>/dev/null)"; then
+      backend_as_db_user "$bin/pg_ctl" -D "$state/pgdata" -m fast -w -t 30 stop >/dev/null 2>&1 ||
+        backend_say "PostgreSQL of $state did not stop"
+    fi
+    wait "$pid" 2>/dev/null || true
+    rm -f "$state/postgres.pid"
   fi
 }
