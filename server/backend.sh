@@ -61,6 +61,17 @@ backend_install_packages() {
   cp "$BACKEND_DIR/package-lock.json" "$BACKEND_DIR/node_modules/.quorvane-lock"
 }
 
+# Runs the command until it succeeds, while the process pid lives, for 30 s at most.
+backend_wait_for() {
+  local pid="$1" tries=0
+  shift
+  until "$@"; do
+    if ! kill -0 "$pid" 2>/dev/null || [ "$tries" -ge 600 ]; then return 1; fi
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+}
+
 backend_database() {
   local state="$1" port="$2" bin="$3"
   local data="$state/pgdata" run="$state/pgrun"
@@ -82,16 +93,11 @@ backend_database() {
   backend_as_db_user "$bin/postgres" -D "$data" -c listen_addresses=127.0.0.1 -p "$port" -k "$run" \
     ${BACKEND_PG_OPTIONS:-} >>"$run/postgres.log" 2>&1 &
   echo $! >"$state/postgres.pid"
-  local waited=0
-  until backend_as_db_user "$bin/pg_isready" -q -h 127.0.0.1 -p "$port"; do
-    if ! kill -0 "$(cat "$state/postgres.pid")" 2>/dev/null || [ "$waited" -ge 300 ]; then
-      backend_say "PostgreSQL did not start:"
-      tail -n 20 "$run/postgres.log" >&2
-      return 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  if ! backend_wait_for "$(cat "$state/postgres.pid")" backend_as_db_user "$bin/pg_isready" -q -h 127.0.0.1 -p "$port"; then
+    backend_say "PostgreSQL did not start:"
+    tail -n 20 "$run/postgres.log" >&2
+    return 1
+  fi
   if ! backend_as_db_user "$bin/psql" -h 127.0.0.1 -p "$port" -U postgres -tAc \
        "SELECT 1 FROM pg_database WHERE datname = 'quorvane'" | grep -q 1; then
     backend_as_db_user "$bin/createdb" -h 127.0.0.1 -p "$port" -U postgres quorvane
@@ -105,17 +111,11 @@ backend_server() {
   QUORVANE_DATABASE_URI="postgres://postgres@127.0.0.1:$pg_port/quorvane" QUORVANE_MASTER_KEY="$master" \
     node "$BACKEND_DIR/start.js" >>"$state/server.out" 2>&1 &
   echo $! >"$state/server.pid"
-  local pid; pid="$(cat "$state/server.pid")"
-  local waited=0
-  until grep -q '^backend ready ' "$state/server.out"; do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 600 ]; then
-      backend_say "the REST server did not start:"
-      tail -n 20 "$state/server.out" >&2
-      return 1
-    fi
-    sleep 0.05
-    waited=$((waited + 1))
-  done
+  if ! backend_wait_for "$(cat "$state/server.pid")" grep -q '^backend ready ' "$state/server.out"; then
+    backend_say "the REST server did not start:"
+    tail -n 20 "$state/server.out" >&2
+    return 1
+  fi
 }
 
 backend_start() {
