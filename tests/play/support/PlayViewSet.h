@@ -51,6 +51,42 @@ inline core::GameState1 puzzle(const std::string& word, core::Number separatorIn
     return state;
 }
 
+// The play screen's three looks: a word in one part, a long word in two parts (two rows of
+// slots, hints above and below), and a solved word in two parts of one row (its glyph shown).
+struct Scenario {
+    const char* name;
+    const char* language;
+    const char* category;
+    core::GameState1 word;
+};
+
+inline std::vector<Scenario> scenarios() {
+    return {
+        {"one-part", "en", "Fruits and berries",
+         puzzle("BLUEBERRIES", 0, "none",
+                {{"BL", 1}, {"MAN", -1}, {"UE", 2}, {"GO", -1}, {"BER", 3}, {"KIW", -1}, {"RI", 4}, {"IPE", -1},
+                 {"ES", 5}, {"AR", -1}},
+                3)},
+        {"two-part", "en", "Fruits and berries",
+         puzzle("PASSION FRUIT", 4, " ",
+                {{"FRU", 4}, {"CHE", -1}, {"SI", 2}, {"RRY", -1}, {"IT", 5}, {"LE", -1}, {"PAS", 1}, {"MON", -1},
+                 {"ON", 3}, {"WA", -1}},
+                5)},
+        {"solved", "fr", "Pâtisserie",
+         puzzle("PÂTE-BRISÉE", 3, "-",
+                {{"BRI", 3, 3}, {"FRA", -1}, {"PÂ", 1, 1}, {"ISE", -1}, {"SÉE", 4, 4}, {"MÛR", -1}, {"TE", 2, 2},
+                 {"ES", -1}, {"CRÈ", -1}, {"ME", -1}})},
+    };
+}
+
+inline core::GameStates languageOfScenarios() {
+    core::GameStates states;
+    states.currentTotalCredits = 1250;
+    states.currentTotalChances = 20;
+    states.totalWordGuessed = 37;
+    return states;
+}
+
 struct PlayViewSet {
     std::shared_ptr<engine::Group> root = engine::Group::create();
     std::shared_ptr<engine::Group> banner, header;
@@ -61,7 +97,10 @@ struct PlayViewSet {
 };
 
 // Builds the set from the word and language states; the blocks that sit in slots are shown as
-// the solved word's tiles, their tray views faded out as the win does.
+// the solved word's tiles, their tray views faded out as the win does. On the short phone
+// screens the play screen builds the tray and the jokers lower and raises them with its toggle;
+// the set shows them raised, as built, with the hints under the second row of slots faded out
+// as raising them does.
 inline PlayViewSet buildPlayViewSet(const play::PlayViewKit& kit, const core::GameState1& word,
                                     const core::GameStates& language, const std::string& categoryName) {
     const core::PlayGroundServices services(&word, &language, categoryName, kit.texts, kit.language());
@@ -71,6 +110,12 @@ inline PlayViewSet buildPlayViewSet(const play::PlayViewKit& kit, const core::Ga
 
     set.docks = views.getDocksView(services);
     set.hints = play::HintViewBuilder(kit).buildView(word, set.docks.docks);
+    const core::Number separator = word.separatorIndex.value_or(0), seen = word.hintViewed.value_or(0);
+    const bool shortPhone = kit.device.isIphoneSd() || kit.device.isIphoneHd();
+    if (shortPhone && separator != 0 && seen >= separator && set.hints.size() > 4) {
+        for (core::Number i = separator; i <= seen && i <= static_cast<core::Number>(set.hints.size()); ++i)
+            set.hints[static_cast<size_t>(i - 1)]->alpha = 0;
+    }
     for (auto& hint : set.hints) set.root->insert(hint);  // behind everything else
     set.coins = set.root->insert(views.getPlayerCreditView(services));
     set.banner = set.root->insert(views.getCategoryView(services));
