@@ -15,17 +15,19 @@ constexpr double K_TEXT_GAP = 2;  // between the number and the coin
 
 }  // namespace
 
-std::shared_ptr<PlayerCreditView> PlayerCreditViewBuilder::buildView(const core::PlayerCreditModel& model) const {
-    const double width = display_.contentWidth();
-    const double height = display_.contentHeight();
-    auto view = PlayerCreditView::create();
+std::shared_ptr<engine::Rect> newCounterBackdrop(const engine::Display& display, double right, double top) {
+    auto backdrop = display.newRect(display.contentWidth() * 0.2, display.contentHeight() * 0.05);
+    backdrop->x = right - backdrop->width / 2;
+    backdrop->y = top + backdrop->height / 2;
+    backdrop->alpha = 0;
+    return backdrop;
+}
 
-    // Its top-right corner at 99% of the width and 1.3% of the height.
-    view->background = view->insert(display_.newRect(width * 0.2, height * 0.05));
-    auto& bg = *view->background;
-    bg.x = width * 0.99 - bg.width / 2;
-    bg.y = height * 0.013 + bg.height / 2;
-    bg.alpha = 0;
+std::shared_ptr<PlayerCreditView> PlayerCreditViewBuilder::buildView(const core::PlayerCreditModel& model) const {
+    auto view = PlayerCreditView::create();
+    view->background = view->insert(
+        newCounterBackdrop(display_, display_.contentWidth() * 0.99, display_.contentHeight() * 0.013));
+    const auto& bg = *view->background;
 
     view->scoreText = view->insert(display_.newText(
         {.text = std::to_string(model.score), .font = shell::FontUtils::gameFont_light, .fontSize = K_TEXT_SIZE}));

@@ -23,6 +23,10 @@ public:
     std::shared_ptr<engine::Image> scoreImage;
 };
 
+// The invisible rectangle a corner counter stands in: 20% of the content's width and 5% of its
+// height, its top-right corner at (right, top).
+std::shared_ptr<engine::Rect> newCounterBackdrop(const engine::Display& display, double right, double top);
+
 class PlayerCreditViewBuilder {
 public:
     static constexpr const char* K_COIN_PICTURE = "assets/ui/menus2/plonkett-coin.png";

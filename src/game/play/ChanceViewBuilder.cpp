@@ -1,5 +1,6 @@
 #include "game/play/ChanceViewBuilder.h"
 
+#include "game/menus/PlayerCreditViewBuilder.h"
 #include "game/play/StringFormatForNumber.h"
 #include "game/shell/FontUtils.h"
 #include "game/shell/PictureUtils.h"
@@ -18,15 +19,10 @@ constexpr double K_TEXT_OFFSET = 2.4;    // the number ends the clover's width /
 std::shared_ptr<ChanceView> ChanceViewBuilder::buildView(const core::ChanceModel& model) const {
     const engine::Display& display = kit_.display;
     const double width = display.contentWidth();
-    const double height = display.contentHeight();
     auto view = ChanceView::create();
 
-    // Its top-right corner at the content's right edge and 7% of its height.
-    view->bg = view->insert(display.newRect(width * 0.2, height * 0.05));
-    auto& bg = *view->bg;
-    bg.x = width - bg.width / 2;
-    bg.y = height * 0.07 + bg.height / 2;
-    bg.alpha = 0;
+    view->bg = view->insert(menus::newCounterBackdrop(display, width, display.contentHeight() * 0.07));
+    const auto& bg = *view->bg;
 
     view->image = view->insert(shell::PictureUtils::newPicture(display, K_CLOVER_PICTURE, K_CLOVER_SIZE, K_CLOVER_SIZE));
     auto& clover = *view->image;
