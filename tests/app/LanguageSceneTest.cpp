@@ -28,10 +28,11 @@ private:
 };
 
 struct LanguageOverlay : ::testing::Test {
+    static constexpr const char* K_PARENT = "LanguageParent";
+
     LanguageOverlay() {
-        game.app.engine.scenes().registerScene(shell::SceneNames::K_HOME,
-                                               [calls = calls] { return std::make_shared<RecordingParent>(calls); });
-        game.start();
+        game.app.engine.scenes().registerScene(K_PARENT, [calls = calls] { return std::make_shared<RecordingParent>(calls); });
+        game.startOn(K_PARENT);
         game.advance(100);
     }
 

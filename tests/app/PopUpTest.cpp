@@ -1,7 +1,6 @@
 // The pop-ups over a screen: kinds, openings, each kind's tap sequence and timings, one pop-up
 // at a time, the back key, and how each looks at every device profile.
 #include "app/support/GameHarness.h"
-#include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
 #include "game/menus/PopUpMenu.h"
 #include "game/shell/SceneNames.h"
@@ -15,11 +14,10 @@ namespace {
 using menus::PopUpMenu;
 using shell::SceneNames::K_POP_UP;
 
-// A game on a screen that stands in for home, with nothing of its own.
+// A game on a blank screen, with nothing of its own.
 struct PopUps : ::testing::Test {
     explicit PopUps(apptest::GameOptions options = {}) : game(std::move(options)) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
         game.advance(100);
     }
 
