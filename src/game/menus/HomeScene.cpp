@@ -96,6 +96,7 @@ void HomeScene::create(const engine::SceneEvent&) {
     arrow_->x = d.contentCenterX();
     arrow_->y = at.label - kArrowAbove;
 
+    clearColumn();
     buildPlusButton();
     hand_ = home_->insert(picture(K_HAND_PICTURE, kHandSize, std::nullopt));
     hand_->name = "tipHand";
@@ -106,6 +107,18 @@ void HomeScene::create(const engine::SceneEvent&) {
 
     // The next departure schedules the whole series of reminders again.
     s_.notificationScheduler.resetCursor();
+}
+
+// With the banner on a screen 480 high, the places of the design leave the help text touching
+// the play block above it and the language arrow below it. Each then moves up just enough to
+// clear the one below it; wherever there is room (every other layout), nothing moves.
+void HomeScene::clearColumn() {
+    auto raiseAbove = [](engine::DisplayObject& upper, const engine::DisplayObject& lower) {
+        const double overlap = upper.contentBounds().yMax - lower.contentBounds().yMin;
+        if (overlap > 0) upper.y -= overlap;
+    };
+    raiseAbove(*help_, *arrow_);
+    raiseAbove(*playBlock_, *help_);
 }
 
 // On when the first stored record of the backend's switch says Enable true. A missing, damaged

@@ -11,7 +11,9 @@
 // The first Play also settles the starting points of both languages; that work, like the
 // sign-in, uses only the game's own services and runs to its end when the player has left.
 //
-// The banner switch decides the layout: on, the controls move up to make room for the banner.
+// The banner switch decides the layout: on, the controls move up to make room for the banner
+// (and, on screens 480 high, the play block and the help text a little more, to stay clear of
+// each other).
 // A switched-on banner whose list has no cached picture (no entry, or none downloaded yet)
 // leaves the banner's room empty, so the layout never jumps with the state of a download.
 #include "engine/display/Display.h"
@@ -157,6 +159,7 @@ private:
     void buildTitle(double line);
     void buildPlayBlock(double y);
     void fitPlayBlock();
+    void clearColumn();
     void buildPlusButton();
     void buildBanner(double y);
     std::shared_ptr<engine::Image> picture(const char* path, double size, std::optional<int> colorKey) const;
