@@ -1,5 +1,6 @@
 #include "game/menus/HomeScene.h"
 
+#include "game/core/BlockColorType.h"
 #include "game/core/GameStates.h"
 #include "game/online/MoreGameBannerView.h"
 #include "game/shell/FontUtils.h"
@@ -30,9 +31,12 @@ constexpr double kLanguageLift = 5;
 // The title, left to right; the dash stands between the two halves.
 struct TitleTile {
     const char* text;
-    int blockColor;  // BlockColorType
+    int blockColor;
 };
-constexpr std::array<TitleTile, 4> kTitleTiles = {{{"QU", 3}, {"OR", 8}, {"VA", 6}, {"NE", 1}}};
+constexpr std::array<TitleTile, 4> kTitleTiles = {{{"QU", core::BlockColorType::K_TYPE_SUNFLOWER},
+                                                   {"OR", core::BlockColorType::K_TYPE_LAVANDER},
+                                                   {"VA", core::BlockColorType::K_TYPE_AQUA},
+                                                   {"NE", core::BlockColorType::K_TYPE_GRAPEFRUIT}}};
 constexpr const char* kTitleDash = " - ";
 
 bool isText(const core::Json& value) { return value.is_string(); }
@@ -150,7 +154,6 @@ std::shared_ptr<engine::Image> HomeScene::picture(const char* path, double size,
 
 void HomeScene::buildTitle(double line) {
     const engine::Display& d = s_.display;
-    std::array<std::shared_ptr<engine::DisplayObject>, 5> row;
     for (size_t i = 0; i < kTitleTiles.size(); ++i) {
         tiles_[i] = blocks_.initLetterBlock({.text = kTitleTiles[i].text,
                                              .font = gameFont_bold,
@@ -164,7 +167,7 @@ void HomeScene::buildTitle(double line) {
     auto dash = d.newText({.text = kTitleDash, .font = gameFont_bold, .fontSize = kTitleSize});
     dash->name = "titleDash";
     dash->fill = s_.theme.getColor(ThemeManager::K_GAME_PLAYGROUND_MIDIUM_GREY);
-    row = {tiles_[0], tiles_[1], dash, tiles_[2], tiles_[3]};
+    const std::array<std::shared_ptr<engine::DisplayObject>, 5> row = {tiles_[0], tiles_[1], dash, tiles_[2], tiles_[3]};
 
     double width = kTitleGap * (row.size() - 1);
     for (const auto& element : row) width += element->contentWidth();
