@@ -9,6 +9,8 @@
 // first scene) is run on it by start-up. The engine and the platform services must outlive it.
 #include "engine/app/Engine.h"
 #include "engine/platform/Platform.h"
+#include "game/core/BlockWordToGuessHelper.h"
+#include "game/core/CategoryListHelper.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
@@ -19,7 +21,9 @@
 #include "game/core/ScoringManager1.h"
 #include "game/core/SeededRandom.h"
 #include "game/core/VersionManager.h"
+#include "game/core/WordBlockGameLogic.h"
 #include "game/core/WordContent.h"
+#include "game/core/WordToGuessHelper.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
 #include "game/shell/AnimationProvider.h"
@@ -89,6 +93,13 @@ public:
     core::VersionManager versions;
     core::ScoringManager1 scoring;
     core::ChanceManager chances;
+
+    // The puzzle rules on the stored state: word choice, blocks, the word set-up, and the
+    // entries of the category list.
+    core::WordToGuessHelper words;
+    core::BlockWordToGuessHelper blocks;
+    core::WordBlockGameLogic wordLogic;
+    core::CategoryListHelper categoryLists;
 
     // Texts and the chosen language.
     shell::SharedLocalization localization;
