@@ -124,7 +124,11 @@ void Renderer::fillBox(const Bounds& local, Color color) {
     if (matrix_.isAxisAligned()) {
         const SDL_FRect r = toRect(matrix_.applyToBounds(local));
         SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        // An opaque fill covers what is below it whatever the blending: copying its colour
+        // gives the same pixels, without the software renderer's blend of every pixel.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(target_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         return;
     }
     if (asTurn(matrix_)) {  // turned: a picture of the box, turned by SDL, has smooth edges
