@@ -21,7 +21,7 @@ if(NOT built EQUAL 0)
 endif()
 
 file(MAKE_DIRECTORY ${BUILD_DIR}/artifacts)
-foreach(target record_decoders_fuzz version_check_fuzz)
+foreach(target record_decoders_fuzz version_check_fuzz play_moves_fuzz)
   set(found ${BUILD_DIR}/corpus/${target})
   file(MAKE_DIRECTORY ${found})
   execute_process(COMMAND ${BUILD_DIR}/${target} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "engine/desktop/DesktopAudio.h"
 #include "platform/TestSupport.h"
@@ -200,3 +202,47 @@ TEST(DesktopAudioWithoutDevice, RunsSilentlyWithOneLogLineAndGivesTheDriverBack)
 }
 
 }  // namespace
+
+TEST(DesktopAudioWithoutDevice, AMachineWithNoCardAndNoServerIsToldApartBeforeSdlIsAsked) {
+    platform_test::TempDir temp;
+    const auto runtime = temp.path() / "run", devices = temp.path() / "snd";
+    std::filesystem::create_directories(runtime / "pulse");
+    std::filesystem::create_directories(devices);
+    auto touch = [](const std::filesystem::path& file) { std::ofstream(file) << ""; };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::vector<std::filesystem::path> files;
+        bool mayExist;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {{"XDG_RUNTIME_DIR", runtime.string()}}, {}, false},
+        {"only a capture device and a control", {}, {devices / "pcmC0D0c", devices / "controlC0"}, false},
+        {"a driver chosen", {{"SDL_AUDIODRIVER", "disk"}}, {}, true},
+        {"an empty driver", {{"SDL_AUDIODRIVER", ""}}, {}, false},
+        {"a server address", {{"PULSE_SERVER", "tcp:host"}}, {}, true},
+        {"a PulseAudio socket", {{"XDG_RUNTIME_DIR", runtime.string()}}, {runtime / "pulse" / "native"}, true},
+        {"a PipeWire socket", {{"XDG_RUNTIME_DIR", runtime.string()}}, {runtime / "pipewire-0"}, true},
+        {"a playback device", {}, {devices / "pcmC0D0p"}, true},
+    };
+    for (const Case& c : cases) {
+        for (const auto& file : c.files) touch(file);
+        const EnvLookup env = [&](const char* name) -> std::optional<std::string> {
+            const auto found = c.env.find(name);
+            return found == c.env.end() ? std::nullopt : std::optional(found->second);
+        };
+        EXPECT_EQ(soundOutputMayExist(env, devices), c.mayExist) << c.what;
+        for (const auto& file : c.files) std::filesystem::remove(file);
+    }
+}
+
+TEST(DesktopAudioWithoutDevice, WithNoOutputItGoesStraightToSilenceWithOneLineOfItsOwn) {
+    unsetenv("SDL_AUDIODRIVER");
+    platform_test::CapturedLog log;
+    DesktopAudio audio(log.sink(), false);
+    EXPECT_FALSE(audio.isAvailable());
+    EXPECT_EQ(log.lines, std::vector<std::string>{"audio: no sound card or sound server; the game runs silently"});
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    audio.setVolume(0.5f);
+    EXPECT_EQ(log.lines.size(), 1u);
+}

@@ -21,14 +21,43 @@ bool openMixer() {
     return true;
 }
 
+bool isSet(const EnvLookup& env, const char* name) {
+    const auto value = env(name);
+    return value && !value->empty();
+}
+
+bool isThere(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
 Mix_Chunk* asChunk(void* p) { return static_cast<Mix_Chunk*>(p); }
 Mix_Music* asMusic(void* p) { return static_cast<Mix_Music*>(p); }
 
 }  // namespace
 
-DesktopAudio::DesktopAudio(PlatformLog log) : log_(std::move(log)) {
+bool soundOutputMayExist(const EnvLookup& env, const std::filesystem::path& soundDevices) {
+    if (isSet(env, "SDL_AUDIODRIVER") || isSet(env, "PULSE_SERVER")) return true;
+    if (const auto runtime = env("XDG_RUNTIME_DIR"); runtime && !runtime->empty()) {
+        const std::filesystem::path dir = *runtime;
+        if (isThere(dir / "pulse" / "native") || isThere(dir / "pipewire-0")) return true;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(soundDevices, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("pcmC") && name.ends_with("p")) return true;
+    }
+    return false;
+}
+
+DesktopAudio::DesktopAudio(PlatformLog log, bool outputMayExist) : log_(std::move(log)) {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // a missing decoder only fails the loads that need it
-    if (openMixer()) {
+    if (!outputMayExist) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        output_ = openMixer() ? Output::Silent : Output::None;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        log_("audio: no sound card or sound server; the game runs silently");
+    } else if (openMixer()) {
         const char* driver = SDL_GetCurrentAudioDriver();
         output_ = driver && std::string(driver) == "dummy" ? Output::Silent : Output::Device;
         if (output_ == Output::Silent) log_("audio: the dummy sound driver is in use; the game runs silently");

@@ -6,17 +6,28 @@
 // behaves as usual and nothing is heard; isAvailable() then says false. If even that fails,
 // every call does nothing. Either way one line is logged and nothing fails. The mixer is
 // one per process: make one DesktopAudio at a time.
+//
+// A machine with no sound card and no sound server is told apart before SDL is asked: probing
+// for a card that is not there delays the first frame by about 100 ms and fills the console
+// with the sound library's own complaints.
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "engine/desktop/XdgDirectories.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
+// True when a sound output may exist: SDL_AUDIODRIVER names a driver (SDL then decides), a
+// sound server answers at PULSE_SERVER or has its socket in XDG_RUNTIME_DIR (PulseAudio or
+// PipeWire), or the kernel lists a sound card's playback device in soundDevices.
+bool soundOutputMayExist(const EnvLookup& env, const std::filesystem::path& soundDevices = "/dev/snd");
+
 class DesktopAudio : public Audio {
 public:
-    explicit DesktopAudio(PlatformLog log = stderrLog());
+    explicit DesktopAudio(PlatformLog log = stderrLog(), bool outputMayExist = soundOutputMayExist(processEnvironment()));
     ~DesktopAudio() override;
     DesktopAudio(const DesktopAudio&) = delete;
     DesktopAudio& operator=(const DesktopAudio&) = delete;

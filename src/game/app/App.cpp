@@ -9,6 +9,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
     : engine(running),
       platform(services),
       settings(options.settings ? *options.settings : BuildSettings::load(running.config().resourceDir)),
+      wallClock(std::move(options.wallClock)),
       log(std::move(options.logSink)),
       fileStore(platform.files),
       coreAnalytics(platform.analytics),
@@ -40,8 +41,24 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       sound(platform.audio, platform.files, store, fileUtils, log),
       music(platform.audio, platform.files, store, fileUtils, log),
       animations(engine.transitions(), random, engine.display().contentHeight()),
+      internet({platform.http, settings.probeUrl}),
+      rating({store, fileUtils, localization, selection, platform.system, settings.storeUrl}),
+      email({store, fileUtils, errorState, localization, platform.device, platform.system, settings.supportEmail, log}),
+      notificationScheduler({store, fileUtils, localization, platform.notifications, wallClock}),
+      notificationHelper(store),
+      videoAds({platform.ads, settings.videoAdAppId}),
+      achievementReference(settings.gameNetwork),
+      achievements({platform.gameNetwork, store, fileUtils, fileStore, internet, achievementReference, log}),
+      gameCenter({platform.gameNetwork, platform.system, achievements, log}),
+      backend(platform.http, log, {.endpoint = settings.backendUrl}),
+      moreGameHelper(store, fileUtils, wallClock),
+      adsStatus(store),
+      moreGameViews({engine.display(), platform.files, selection, theme, moreGameHelper}),
+      moreGameServices({platform.http, platform.files, settings, backend, moreGameHelper, adsStatus, gameStates,
+                        moreGameViews, listeners, log, wallClock}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
-              timers, transitions, securedListeners}) {
+              timers, transitions, securedListeners}),
+      jokerGate({timers, popUps}) {
     registerFonts();
 }
 

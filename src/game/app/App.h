@@ -8,6 +8,7 @@
 // start-up sequence (the theme, the back-key listener, the folders, the settings file, the
 // first scene) is run on it by start-up. The engine and the platform services must outlive it.
 #include "engine/app/Engine.h"
+#include "engine/desktop/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "game/core/BlockWordToGuessHelper.h"
 #include "game/core/CategoryListHelper.h"
@@ -26,6 +27,21 @@
 #include "game/core/WordToGuessHelper.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
+#include "game/play/SharedPlayGroundMessageManager.h"
+#include "game/online/AchievementHelper.h"
+#include "game/online/AchievementLeaderboardReference.h"
+#include "game/online/EmailHelper.h"
+#include "game/online/GameCenterManager.h"
+#include "game/online/InternetConnectionUtils.h"
+#include "game/online/NotificationHelper.h"
+#include "game/online/NotificationSchedulerHelper.h"
+#include "game/online/RatingManager.h"
+#include "game/online/VungleAds.h"
+#include "game/online/AdsStatusHelper.h"
+#include "game/online/BackendRestClient.h"
+#include "game/online/MoreGameHelper.h"
+#include "game/online/MoreGameServices.h"
+#include "game/online/MoreGameViewBuilder.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
 #include "game/shell/BlockColorHelper.h"
@@ -62,6 +78,8 @@ struct AppOptions {
     // The folder whose assets/words/final holds the word content; by default the resource
     // folder (tests give a small fixture).
     std::optional<std::filesystem::path> contentRoot{};
+    // The calendar clock, seconds since the epoch; by default the system's (tests set the date).
+    engine::WallClock wallClock = engine::systemWallClock();
 };
 
 class App {
@@ -74,6 +92,7 @@ public:
     engine::Engine& engine;
     engine::Platform platform;
     const BuildSettings settings;
+    const engine::WallClock wallClock;
 
     // Logging, stored files and the one random source.
     shell::VRKLog log;
@@ -125,11 +144,29 @@ public:
     shell::SoundUtils music;
     shell::AnimationProvider animations;
 
+    // The online and platform services: the connectivity probe, the rating prompt, the
+    // support e-mail, the reminders, the video-ad network and the game network.
+    online::InternetConnectionUtils internet;
+    online::RatingManager rating;
+    online::EmailHelper email;
+    online::NotificationSchedulerHelper notificationScheduler;
+    online::NotificationHelper notificationHelper;
+    online::VungleAds videoAds;
+    const online::AchievementLeaderboardReference achievementReference;
+    online::AchievementHelper achievements;
+    online::GameCenterManager gameCenter;
+
+    // The backend sync and the cross-promotion cache with its banner views.
+    online::BackendRestClient backend;
+    online::MoreGameHelper moreGameHelper;
+    online::AdsStatusHelper adsStatus;
+    online::MoreGameViewBuilder moreGameViews;
+    online::MoreGameServices moreGameServices;
+
     // Every modal message, and the flag of the one that shows.
     menus::PopUpMenu popUps;
-
-    // Still to come, each made here in its turn: the online services (backend sync, game
-    // network, reminders, rating, e-mail, connectivity, video ads).
+    // The jokers' one shared rule: the remove joker once per word.
+    play::SharedPlayGroundMessageManager jokerGate;
 
 private:
     void registerFonts();

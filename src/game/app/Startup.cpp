@@ -28,6 +28,7 @@ void Startup::run() {
     registerScreens(app_);
     app_.localization.init(app_.platform.device.preferredLanguage);
     app_.theme.loadRecordedTheme();
+    app_.videoAds.init();
     const engine::Color background = app_.theme.getColor(shell::ThemeManager::K_BG);
     app_.engine.display().setBackgroundColor(background.r, background.g, background.b);
     app_.backNavigation.addKeyListener();
@@ -35,6 +36,9 @@ void Startup::run() {
     app_.selection.chooseAtStart(app_.localization.currentLanguage());
     app_.guids.loadGUID();
     app_.errorState.loadErrorStateScene();
+    // Returns at once; the replies come in later frames, so the version check below never sees
+    // starting values received in this launch.
+    app_.moreGameServices.syncDatafromParseServer();
     app_.versions.checkVersion();
     app_.config.loadConfig();
     // The game network's sign-in is offered once per launch: the home screen writes this marker.
@@ -56,12 +60,17 @@ void Startup::installLifecycleHandler() {
 void Startup::onLifecycle(engine::SystemEventType type) {
     switch (type) {
         case engine::SystemEventType::applicationStart:
+            app_.notificationScheduler.cancelNotificationsFired();
             app_.log.print("start");
             break;
         case engine::SystemEventType::applicationSuspend:
             app_.log.print("suspend");
+            // Only exactly 1 turns the reminders on.
+            if (app_.config.doGetProp(shell::GameConfigHelper::K_PROPERTY_NOTIF) == 1)
+                app_.notificationScheduler.fireNotificationsIfNecessary();
             break;
         case engine::SystemEventType::applicationResume:
+            app_.notificationScheduler.cancelNotificationsFired();
             app_.log.print("resume");
             break;
         case engine::SystemEventType::applicationExit:
