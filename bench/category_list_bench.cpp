@@ -2,6 +2,7 @@
 // of the shipped English content with their medals, scrolled into the middle), and building
 // the screen on a fresh start: opening every category in the language state, the entries and
 // their 122 rows in the scroll view.
+#include "../tests/app/support/LanguageResources.h"
 #include "../tests/app/support/RecordingScene.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/sdl/HeadlessScreen.h"
@@ -16,10 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -75,13 +73,7 @@ public:
 
 private:
     engine::Platform platform() {
-        const std::filesystem::path languages = std::filesystem::path(QUORVANE_RESOURCE_DIR) / "assets/languages";
-        for (const auto& entry : std::filesystem::directory_iterator(languages)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            fakes_.files.addResource("assets/languages/" + entry.path().filename().string(), text.str());
-        }
+        apptest::addLanguageResources(fakes_.files);
         return fakes_.platform();
     }
 

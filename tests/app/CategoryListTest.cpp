@@ -117,6 +117,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, FreshStart,
                          ::testing::Values(LanguageCase{"en", 122}, LanguageCase{"fr", 97}),
                          [](const auto& info) { return std::string(info.param.language); });
 
+TEST_F(ListFixture, ThePointsAreThoseOfTheChosenLanguage) {
+    struct Case {
+        const char* language;
+        core::Number points;
+    };
+    for (const Case& c : {Case{"en", 345}, Case{"fr", 12}}) {
+        game.app.selection.modeSelected = c.language;
+        GameStates state = list.state();
+        state.currentTotalCredits = c.points;
+        list.store(state);
+        list.open();
+        const auto counter = list.scene()->pointsCounter();
+        ASSERT_NE(counter, nullptr) << c.language;
+        EXPECT_EQ(counter->scoreText->text(), std::to_string(c.points)) << c.language;
+        const engine::Bounds coin = counter->scoreImage->contentBounds();
+        EXPECT_GT(coin.xMin, game.app.engine.display().contentWidth() / 2) << c.language << ": top right";
+        EXPECT_LT(coin.yMax, CategoryListScene::K_TOP_BAND + 5) << c.language;
+        EXPECT_EQ(list.rows().size(), game.app.content.categoryCodes(c.language).size()) << c.language;
+        list.leaveTo(SceneNames::K_HOME);
+    }
+}
+
+TEST_F(ListFixture, WhileARowIsHandledADragOfTheListDoesNothing) {
+    list.open();
+    const auto view = list.scene()->scrollView();
+    tapRow(1);
+    game.advance(100);
+    game.headless.drag({{160, 400}, {160, 200}});
+    EXPECT_EQ(view->scrollY(), 0) << "the counter holds the touches";
+    EXPECT_EQ(game.app.engine.display().stage().focus(), list.scene()->pointsCounter());
+    game.advance(700);  // the bubble ends: the category opens
+    ASSERT_EQ(plays().size(), 1u);
+    game.advance(180);
+    EXPECT_NE(game.app.engine.display().stage().focus(), nullptr);
+    game.advance(20);
+    EXPECT_EQ(game.app.engine.display().stage().focus(), nullptr) << "released 200 ms after the bubble";
+}
+
 TEST_F(ListFixture, SlidesInFromAboveOrFromTheLeft200MsAfterTheShow) {
     struct Case {
         const char* from;
@@ -241,7 +279,7 @@ TEST_F(ListFixture, ACompleteCategoryShowsTheConfirmationAndStays) {
         list.open();
         EXPECT_EQ(countOf(*list.rows()[0]), "130/130 words") << c.name;
         tapRow(0);
-        game.advance(900);
+        game.advance(1000);  // the bubble, and the release of the touches 200 ms after it
         EXPECT_TRUE(popUpShows()) << c.name;
         EXPECT_EQ(game.app.popUps.confirm.title->text(), "Quorvane") << c.name;
         EXPECT_EQ(game.app.popUps.confirm.description->text(), "You have found every word of this category.") << c.name;

@@ -35,8 +35,7 @@ menus::CategoryListScene::Services categoryList(App& app) {
             .backNavigation = app.backNavigation,
             .animations = app.animations,
             .sound = app.sound,
-            .popUps = app.popUps,
-            .pointsCounter = {}};
+            .popUps = app.popUps};
 }
 
 template <class Screen, class MakeServices>

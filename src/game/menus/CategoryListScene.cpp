@@ -80,7 +80,9 @@ void CategoryListScene::buildTopBar() {
     }
 
     if (const auto state = s_.gameStates.loadGameStateAs<core::GameStates>(core::LanguageState::path(language()))) {
-        if (s_.pointsCounter) points_ = view().insert(s_.pointsCounter(*state));
+        const core::PlayGroundServices models(nullptr, &*state, std::nullopt, s_.views.localization, language());
+        points_ = view().insert(PlayerCreditViewBuilder(display, theme).buildView(*models.PlayerCredit));
+        points_->name = "pointsCounter";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/GameStates.h"
 #include "game/core/WordBlockGameLogic.h"
 #include "game/menus/CategoryListServices.h"
+#include "game/menus/PlayerCreditViewBuilder.h"
 #include "game/menus/PopUpMenu.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
@@ -26,7 +27,6 @@
 #include "game/shell/SharedTransitionManager.h"
 #include "game/shell/SoundDispatcher.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,10 +36,6 @@ namespace menus {
 
 class CategoryListScene : public engine::Scene {
 public:
-    // The points counter of a language state (the play screen's coin counter): a group whose
-    // children carry their screen positions.
-    using PointsCounterView = std::function<std::shared_ptr<engine::DisplayObject>(const core::GameStates&)>;
-
     struct Services {
         engine::SceneManager& scenes;
         CategoryViewServices views;
@@ -56,7 +52,6 @@ public:
         shell::AnimationProvider& animations;
         shell::SoundDispatcher& sound;
         PopUpMenu& popUps;
-        PointsCounterView pointsCounter;
     };
 
     static constexpr double K_TOP_BAND = 30;
@@ -70,6 +65,8 @@ public:
     // The rows in list order, each carrying its entry.
     const std::vector<std::shared_ptr<CategoryRow>>& rows() const { return rows_; }
     const std::shared_ptr<engine::ScrollView>& scrollView() const { return scrollView_; }
+    // The coin counter with the language's points.
+    const std::shared_ptr<PlayerCreditView>& pointsCounter() const { return points_; }
 
 private:
     std::string language() const;
@@ -96,7 +93,7 @@ private:
     std::shared_ptr<engine::ScrollView> scrollView_;
     std::shared_ptr<engine::Image> back_;
     std::shared_ptr<engine::Rect> backArea_;
-    std::shared_ptr<engine::DisplayObject> points_;
+    std::shared_ptr<PlayerCreditView> points_;
 };
 
 }  // namespace menus
