@@ -2,6 +2,7 @@
 // the row tap (the category's first state, the play screen, the complete category), the back
 // arrow and key, bad language states, and how it looks at every device profile.
 #include "app/support/GameHarness.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
 #include "game/core/GameState1.h"
@@ -431,11 +432,6 @@ TEST_P(CategoryListPictures, TopScrolledAndFrench) {
     check(list, "category-list-french");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CategoryListPictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, CategoryListPictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One row of the category list from its entry: medals and ribbon by progress, the name's cut,
 // the texts' colour, and the row's parts staying inside it on each device class.
 #include "app/support/GameHarness.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/RecordingScene.h"
 #include "game/core/BlockColorType.h"
 #include "game/menus/CategoryListModel.h"
@@ -192,11 +193,6 @@ TEST_P(RowLayout, PartsStayInsideTheirRowAndRowsDoNotOverlap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, RowLayout, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, RowLayout, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace
