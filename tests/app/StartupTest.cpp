@@ -117,7 +117,6 @@ TEST_F(Start, AFirstStartAsksTheBackendForItsThreeClassesAndASecondWithinFiveDay
     EXPECT_GT(game.documentJson("MoreGameData/moregame-data").value("lastUpdatedDate", 0), 0);
 
     apptest::GameHarness again;
-    apptest::RecordingScene::stand(again.app.engine.scenes(), shell::SceneNames::K_HOME);
     for (const auto& [name, text] : game.fakes.files.filesIn(engine::Directory::Documents)) {
         if (name.find('/') == std::string::npos) again.writeDocument(name, text);
     }
@@ -141,7 +140,6 @@ TEST_F(Start, RemindersAreScheduledOnSuspendOnlyWithNotifAtExactlyOneAndCancelle
     for (const Case c : {Case{nullptr, false}, Case{R"({"notif":0})", false}, Case{R"({"notif":2})", false},
                          Case{R"({"notif":1})", true}}) {
         apptest::GameHarness fresh;
-        apptest::RecordingScene::stand(fresh.app.engine.scenes(), shell::SceneNames::K_HOME);
         if (c.settings) fresh.writeDocument("userdefault.txt", c.settings);
         fresh.start();
         fresh.app.notificationScheduler.currentWord = "PLANET";

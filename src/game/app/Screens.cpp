@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/CategoryListScene.h"
 #include "game/menus/HomeScene.h"
 #include "game/menus/LanguageScene.h"
 #include "game/menus/PopUpScene.h"
@@ -61,6 +62,25 @@ menus::HomeScene::Services home(App& app) {
             .moreGameHelper = app.moreGameHelper};
 }
 
+menus::CategoryListScene::Services categoryList(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .views = {app.engine.display(), app.theme, app.blockColors, app.localization, app.selection,
+                      app.platform.device},
+            .categoryLists = app.categoryLists,
+            .gameStates = app.gameStates,
+            .directories = app.directories,
+            .fileUtils = app.fileUtils,
+            .wordLogic = app.wordLogic,
+            .errorState = app.errorState,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -73,6 +93,7 @@ void registerScreens(App& app) {
     add<menus::HomeScene>(app, shell::SceneNames::K_HOME, home);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
     add<menus::LanguageScene>(app, shell::SceneNames::K_LANGUAGE, language);
+    add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
 }
 
 }  // namespace game

@@ -32,4 +32,10 @@ public:
     virtual void reloadHelp() = 0;
 };
 
+// What the play screen is entered with: the category to play, given by the category list.
+struct PlaySceneParams {
+    std::string categoryName{};   // the display name: the banner's text
+    std::string categoryIndex{};  // the category code: its record, folder and state file
+};
+
 }  // namespace shell
