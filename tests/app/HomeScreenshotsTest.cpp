@@ -3,12 +3,12 @@
 // under the language list. Each picture is written to <build>/screenshots to be looked at; a
 // few pixels and boxes are checked so that a layout that falls apart fails.
 #include "app/support/HomeWorld.h"
+#include "app/support/PictureProfiles.h"
 #include "engine/PixelCheck.h"
 #include "game/menus/PopUpMenu.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -169,11 +169,6 @@ TEST_P(HomePictures, UnderTheLanguageList) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, HomePictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, HomePictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace
