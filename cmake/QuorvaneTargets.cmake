@@ -20,12 +20,15 @@ function(quorvane_library name folder)
   endif()
 endfunction()
 
-# quorvane_tests(<name> <folder> [DEPS <targets...>])
+# quorvane_tests(<name> <folder> [TIMEOUT <seconds>] [DEPS <targets...>])
 # One GoogleTest program per folder; every test is registered with CTest. Tests find the
 # built resources through QUORVANE_RESOURCE_DIR, their fixtures through QUORVANE_FIXTURE_DIR,
 # and write the pictures a person looks at into QUORVANE_SCREENSHOT_DIR.
 function(quorvane_tests name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -40,5 +43,5 @@ function(quorvane_tests name folder)
     QUORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUORVANE_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
   add_dependencies(${name} quorvane_assets)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

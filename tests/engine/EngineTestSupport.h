@@ -6,15 +6,11 @@
 #include <utility>
 
 #include "engine/scene/Scene.h"
+#include "support/ScreenshotDir.h"
 
 namespace engine::testsupport {
 
-// Where the pictures of the tests go, to be looked at: <build>/screenshots, or
-// $QUORVANE_SCREENSHOT_DIR when it is set.
-inline std::filesystem::path shotDir() {
-    const char* env = std::getenv("QUORVANE_SCREENSHOT_DIR");
-    return env ? std::filesystem::path(env) : std::filesystem::path(QUORVANE_SCREENSHOT_DIR);
-}
+inline std::filesystem::path shotDir() { return ::testsupport::screenshotDir(); }
 
 // A scene made of a function, for tests.
 class FunctionScene : public Scene {

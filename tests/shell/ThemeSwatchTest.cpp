@@ -12,6 +12,7 @@
 #include "game/shell/ThemeManager.h"
 #include "shell/support/Contrast.h"
 #include "shell/support/ShellWorld.h"
+#include "support/ScreenshotDir.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST(ThemeSwatch, DrawsEveryBlockAndButtonInTheThemesColours) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     const engine::sdl::Snapshots snapshots{display, *fonts};
-    const auto file = std::filesystem::path(QUORVANE_SCREENSHOT_DIR) / "theme-swatch.png";
+    const auto file = testsupport::screenshotDir() / "theme-swatch.png";
     ASSERT_TRUE(snapshots.saveStage(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
 

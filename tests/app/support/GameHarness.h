@@ -21,6 +21,7 @@
 #include "game/shell/SceneNames.h"
 #include "app/support/LanguageResources.h"
 #include "shell/support/ShellWorld.h"
+#include "support/ScreenshotDir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -90,10 +91,12 @@ public:
     }
     bool hasDocument(const std::string& name) const { return fakes.files.exists(engine::Directory::Documents, name); }
 
-    // Writes the screen as <build>/screenshots/<name>.png; false when it could not.
+    // Writes the screen as <name>.png in the screenshots folder (support/ScreenshotDir.h);
+    // false when it could not.
     bool screenshot(const std::string& name) const {
-        std::filesystem::create_directories(QUORVANE_SCREENSHOT_DIR);
-        return headless.saveScreenshot(std::filesystem::path(QUORVANE_SCREENSHOT_DIR) / (name + ".png"));
+        const auto folder = testsupport::screenshotDir();
+        std::filesystem::create_directories(folder);
+        return headless.saveScreenshot(folder / (name + ".png"));
     }
 
     // The colour of the pixel under a content point of a screenshot, as 0xRRGGBB.

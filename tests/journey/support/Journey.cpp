@@ -1,0 +1,217 @@
+#include "journey/support/Journey.h"
+
+#include "engine/sdl/Canvas.h"
+#include "journey/support/ScreenMatch.h"
+#include "support/ScreenshotDir.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// The real game's input reaches it at its next frame, and its picture the window a frame later.
+constexpr milliseconds kFrameSlack{60};
+// How long the window may lag behind the twin before a step fails: a loaded machine draws late.
+constexpr milliseconds kCatchUp{10000};
+constexpr milliseconds kPoll{50};
+// Of the points read, the share that may differ: anti-aliased edges at another scale, and the
+// home screen's tip hand, which blinks on its own timer.
+constexpr double kMaxMismatch = 0.02;
+// Tall enough for the tallest profile's window at full size (the desktop keeps a margin).
+constexpr const char* kScreen = "1024x1440x24";
+
+std::string twoDigits(size_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+Journey::Journey(std::string profile, std::string language)
+    : profile_(std::move(profile)),
+      language_(std::move(language)),
+      display_(kScreen),
+      dataDir_(fs::path(QUORVANE_SCREENSHOT_DIR).parent_path() / "journey" / profile_) {
+    if (!display_.name()) throw std::runtime_error("Xvfb did not start");
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+    const fs::path shots = testsupport::screenshotDir();
+    fs::create_directories(shots);
+    for (const auto& entry : fs::directory_iterator(shots)) {
+        if (entry.path().filename().string().rfind("journey-" + profile_ + "-", 0) == 0) fs::remove(entry.path());
+    }
+    // The game is offline, as on a machine with no network: its backend and its connectivity
+    // probe point at a port bound here and never listened on, so every connection is refused
+    // at once.
+    refusingSocket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (refusingSocket_ < 0 || bind(refusingSocket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(refusingSocket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("cannot bind a loopback port");
+    refusedPort_ = ntohs(address.sin_port);
+}
+
+Journey::~Journey() {
+    real_.reset();
+    if (refusingSocket_ >= 0) close(refusingSocket_);
+}
+
+void Journey::start() {
+    if (real_ && real_->process().running()) throw std::runtime_error("the game is still running");
+    ++starts_;
+    twin_ = std::make_unique<apptest::GameHarness>(apptest::GameOptions{.device = profile_, .deviceLanguage = language_});
+    adoptDocuments();
+    const std::string offline = "http://127.0.0.1:" + std::to_string(refusedPort_) + "/";
+    real_.reset();
+    real_ = std::make_unique<RealGame>(RealGameOptions{
+        .display = *display_.name(),
+        .device = profile_,
+        .language = language_,
+        .dataDir = dataDir_,
+        .log = dataDir_ / ("game-" + std::to_string(starts_) + ".log"),
+        .env = {{"SDL_AUDIODRIVER", "dummy"},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"QUORVANE_BACKEND_URL", offline + "1/"},
+                {"QUORVANE_PROBE_URL", offline}}});
+    twin_->start();
+    twin_->headless.start();
+    acted();
+}
+
+int Journey::waitForExit() {
+    const auto code = real().process().waitFor(std::chrono::seconds(10));
+    if (!code) throw std::runtime_error("the game did not end");
+    twin_->headless.exit();
+    return *code;
+}
+
+void Journey::acted() {
+    lastAction_ = Clock::now();
+    sinceAction_ = milliseconds(0);
+}
+
+RealGame& Journey::real() const {
+    if (!real_) throw std::runtime_error("the game has not been started");
+    return *real_;
+}
+
+std::shared_ptr<engine::DisplayObject> Journey::find(const std::string& name) const {
+    auto object = twin().headless.find(name);
+    if (!object || !object->isShown()) throw std::runtime_error("nothing named " + name + " is shown");
+    return object;
+}
+
+engine::Point Journey::centreOf(const std::string& name) const { return find(name)->contentBounds().center(); }
+
+engine::Point Journey::toWindow(engine::Point content) const {
+    const engine::Point at = real().letterbox(twin().app.engine.display().area()).toPixels(content);
+    return {std::round(at.x), std::round(at.y)};
+}
+
+engine::Point Journey::toContent(engine::Point window) const {
+    return real().letterbox(twin().app.engine.display().area()).toContent(window);
+}
+
+void Journey::tapAt(engine::Point content) {
+    const engine::Point at = toWindow(content);
+    real().click(at);
+    acted();
+    twin().headless.tapAt(toContent(at));
+}
+
+void Journey::drag(engine::Point from, engine::Point to, int moves) {
+    std::vector<engine::Point> path;
+    for (int i = 0; i <= moves; ++i) {
+        const double t = static_cast<double>(i) / moves;
+        path.push_back(toWindow({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+    }
+    real().drag(path);
+    acted();
+    auto& twin = this->twin().headless;
+    twin.touch(engine::TouchPhase::began, toContent(path.front()));
+    for (size_t i = 1; i < path.size(); ++i) twin.touch(engine::TouchPhase::moved, toContent(path[i]));
+    twin.touch(engine::TouchPhase::ended, toContent(path.back()));
+}
+
+void Journey::back() {
+    real().pressKey("Escape");
+    acted();
+    twin().headless.pressBack();
+}
+
+void Journey::adopt(const std::string& document) {
+    const auto until = Clock::now() + kCatchUp;
+    while (!fs::exists(documents() / document)) {
+        if (Clock::now() > until) throw std::runtime_error("the game did not write " + document);
+        std::this_thread::sleep_for(kPoll);
+    }
+    adoptDocuments();
+}
+
+void Journey::adoptDocuments() {
+    if (!fs::exists(documents())) return;
+    auto& files = twin().fakes.files;
+    for (const auto& entry : fs::recursive_directory_iterator(documents())) {
+        const std::string name = fs::relative(entry.path(), documents()).generic_string();
+        if (entry.is_directory()) {
+            files.createDirectory(engine::Directory::Documents, name);
+        } else if (entry.is_regular_file()) {
+            files.write(engine::Directory::Documents, name, readText(entry.path()));
+        }
+    }
+}
+
+fs::path Journey::shotFile(const std::string& step, const char* suffix) const {
+    return testsupport::screenshotDir() /
+           ("journey-" + profile_ + "-" + twoDigits(steps_.size() + 1) + "-" + step + suffix + ".png");
+}
+
+void Journey::see(const std::string& step, int64_t ms) {
+    twin().advance(ms);
+    const auto expected = twin().headless.screenshot();
+    const auto area = twin().app.engine.display().area();
+    sinceAction_ += milliseconds(ms);
+    std::this_thread::sleep_until(lastAction_ + sinceAction_ + kFrameSlack);
+    const fs::path file = shotFile(step);
+    const auto until = Clock::now() + kCatchUp;
+    Mismatch mismatch;
+    for (;;) {
+        const auto shot = real().capture(file);
+        mismatch = compareScreens(shot.get(), expected.get(), area);
+        if (shot && mismatch.share <= kMaxMismatch) break;
+        if (!real().process().running() || Clock::now() > until) {
+            engine::sdl::savePng(expected.get(), shotFile(step, "-expected"));
+            std::ostringstream why;
+            why << "step " << step << ": the window (" << file.filename().string() << ") does not show what the "
+                << "twin draws (" << shotFile(step, "-expected").filename().string() << "): " << mismatch.share * 100
+                << " % of the points differ, first at " << mismatch.first.x << "," << mismatch.first.y
+                << (real().process().running() ? "" : "; the game has ended");
+            throw std::runtime_error(why.str());
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    steps_.push_back(
+        {step, sinceAction_, std::chrono::duration_cast<milliseconds>(Clock::now() - lastAction_), mismatch.share});
+}
+
+}  // namespace journey

@@ -1,0 +1,60 @@
+#pragma once
+// Xvfb on a free display number, for the length of a test: it names the number it took
+// (-displayfd), listens on no TCP port, and is stopped with the object.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+class VirtualDisplay {
+public:
+    // screen: "WIDTHxHEIGHTxDEPTH".
+    explicit VirtualDisplay(const std::string& screen = "1280x1024x24") {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            // Its notes (display numbers already taken, missing fonts) are no test's business.
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) dup2(quiet, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c;
+        while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N" once the server is up; nothing when it did not start.
+    const std::optional<std::string>& name() const { return name_; }
+
+    static bool installed() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+private:
+    pid_t pid_ = -1;
+    std::optional<std::string> name_;
+};
+
+}  // namespace testsupport
