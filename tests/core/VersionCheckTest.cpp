@@ -104,20 +104,20 @@ TEST_F(VersionCheck, NormalStartReplacesAnUnreadableFileAndKeepsItAside) {
     EXPECT_TRUE(logged("moved NewGameState/fr/newGameState1_0_8 aside"));
 }
 
-TEST_F(VersionCheck, NormalStartKeepsARecordWithMistypedFieldsAndRepairsIt) {
+TEST_F(VersionCheck, NormalStartKeepsARecordWithMistypedFieldsAsItIs) {
     world.versions.checkVersion();
-    world.putDocument(LanguageState::path("en"),
-                      R"({"currentTotalCredits":1234,"totalWordGuessed":77,"currentTotalChances":3,"propTest":"x",
-                          "currentGlobalMove":2.5,"categoryList":[1,2]})");
+    const std::string stored = R"({"currentTotalCredits":1234,"totalWordGuessed":77,"currentTotalChances":3,
+        "propTest":"x","currentGlobalMove":2.5,"categoryList":[1,2]})";
+    world.putDocument(LanguageState::path("en"), stored);
     world.versions.checkVersion();
-    const Json en = language("en");
-    EXPECT_EQ(en.at("currentTotalCredits"), 1234);
-    EXPECT_EQ(en.at("totalWordGuessed"), 77);
-    EXPECT_EQ(en.at("currentTotalChances"), 3);
-    EXPECT_FALSE(en.contains("propTest"));
-    EXPECT_FALSE(en.contains("currentGlobalMove"));
-    EXPECT_EQ(en.at("categoryList").size(), world.content.CategoryCodeEn().size()) << "the map is whole again";
+    EXPECT_EQ(world.documentText(LanguageState::path("en")), stored);
     EXPECT_FALSE(world.hasDocument(LanguageState::path("en") + ".unreadable"));
+    const auto en = world.states.loadGameStateAs<core::GameStates>(LanguageState::path("en"));
+    ASSERT_TRUE(en.has_value());
+    EXPECT_EQ(en->currentTotalCredits, 1234);
+    EXPECT_EQ(en->totalWordGuessed, 77);
+    EXPECT_FALSE(en->propTest.has_value());
+    EXPECT_FALSE(en->categoryList.has_value());
     EXPECT_TRUE(logged("NewGameState/en/newGameState1_0_8.propTest: expected a whole number, got string; read as absent"));
     EXPECT_TRUE(logged("NewGameState/en/newGameState1_0_8.categoryList: expected a map, got array; read as absent"));
 }

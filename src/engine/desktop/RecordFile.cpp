@@ -6,8 +6,12 @@
 namespace engine::RecordFile {
 namespace {
 
+// Far more than any record of the platform holds; a larger file is damage, not a record.
+constexpr size_t kMaxBytes = 1024 * 1024;
+
 // Why a text is not a record of the expected type, or nothing when it is one.
 std::optional<std::string> problemOf(const std::string& text, nlohmann::json::value_t expected, nlohmann::json* value) {
+    if (text.size() > kMaxBytes) return std::string("it is larger than any record of the platform");
     *value = nlohmann::json::parse(text, nullptr, false);
     if (value->is_discarded()) return std::string(text.empty() ? "it is empty" : "it is not JSON");
     if (value->type() != expected) {

@@ -39,6 +39,9 @@ void GameStateHelper::saveCurrentSceneToLatestState(const std::optional<std::str
 
 void GameStateHelper::saveCreditsStatus(bool isAlreadyInitCredits) {
     errors_.currentErrorFunction = "saveCreditsStatus";
+    // The flag is written without being read first: what a reader would set aside is set aside
+    // now, so that no damaged file is replaced unseen and no folder keeps the flag out.
+    store_.loadStored(K_FILE_CREDITS_STATE, TopLevel::Object);
     CreditsState state;
     state.isAlreadyInitCredits = isAlreadyInitCredits;
     store_.saveTable(state.toJson(), K_FILE_CREDITS_STATE);
@@ -46,9 +49,11 @@ void GameStateHelper::saveCreditsStatus(bool isAlreadyInitCredits) {
 
 CreditsState GameStateHelper::loadCreditsStatus() {
     if (auto stored = store_.loadRecord<CreditsState>(K_FILE_CREDITS_STATE)) return *stored;
-    saveCreditsStatus(false);
     CreditsState fresh;
-    fresh.isAlreadyInitCredits = false;
+    // A flag that is there but cannot be read counts as set: applying the starting points
+    // again would overwrite the points of a player whose flag file merely cannot be read.
+    fresh.isAlreadyInitCredits = store_.isHeld(K_FILE_CREDITS_STATE);
+    if (!*fresh.isAlreadyInitCredits) saveCreditsStatus(false);
     return fresh;
 }
 

@@ -58,7 +58,8 @@ public:
                                        const std::optional<std::string>& function);
 
     void saveCreditsStatus(bool isAlreadyInitCredits);
-    // The creditsState record; a missing file is first written with false.
+    // The creditsState record; a missing (or set aside) file is first written with false. One
+    // that cannot be read answers true and is left as it is.
     CreditsState loadCreditsStatus();
 
     // Writes the list of starting-value records when given; nothing when absent.

@@ -72,10 +72,9 @@ Number LanguageState::getDefaultChances() {
 }
 
 void LanguageState::checkUpdateNewCategory(const std::string& language) {
-    if (auto state = states_.loadGameStateAs<GameStates>(path(language))) updateNewCategory(language, std::move(*state));
-}
-
-void LanguageState::updateNewCategory(const std::string& language, GameStates state) {
+    auto stored = states_.loadGameStateAs<GameStates>(path(language));
+    if (!stored) return;
+    GameStates& state = *stored;
     CategoryList& categories = state.categoryList ? *state.categoryList : state.categoryList.emplace();
     const auto& codes = content_.categoryCodes(language);
     for (size_t position = 1; position <= codes.size(); ++position) {

@@ -34,8 +34,6 @@ public:
     // (locked, coloured by position), totalWord following each list, newChallenge set when a
     // list grew. Records of codes no longer listed stay.
     void checkUpdateNewCategory(const std::string& language);
-    // The same on a record already loaded from the language's file, which it saves.
-    void updateNewCategory(const std::string& language, GameStates state);
 
     // The colour of a code list position (from 1): 1 to 12 and again.
     static Number themeTypeAt(size_t position);

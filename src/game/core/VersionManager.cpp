@@ -143,13 +143,9 @@ void VersionManager::migrateCategoryStates(const std::string& language, const Ga
 
 void VersionManager::keepOrRebuild(const std::string& language) {
     const std::string path = LanguageState::path(language);
-    RecordNotes notes;
-    if (auto state = s_.states.loadGameStateAs<GameStates>(path, &notes)) {
-        // Fields of an unexpected type were read as absent: bring the record up to date at
-        // once, so that the category map is whole again and the odd values leave the file.
-        if (!notes.empty()) s_.languages.updateNewCategory(language, std::move(*state));
-        return;
-    }
+    // A record with a mistyped field is kept as it is: the field reads as absent, and the file
+    // keeps its bytes until the game next saves the record.
+    if (s_.states.loadGameStateAs<GameStates>(path)) return;
     s_.states.saveGameState(s_.languages.spawnDefaultGameStates(language), path);
 }
 

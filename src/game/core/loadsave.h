@@ -57,6 +57,11 @@ public:
         return StoredFile::loadRecord<Record>(files_, log_, directory, name, notes);
     }
 
+    // True when the named file could not be read in this run and is left as it is (FileStore).
+    bool isHeld(const std::string& name, Directory directory = Directory::Documents) const {
+        return files_.isHeld(directory, name);
+    }
+
     // Logs each value a reader left out for its type ("<path>: expected ...; read as absent").
     void logNotes(const RecordNotes& notes);
 
