@@ -88,6 +88,8 @@ struct Case {
     Damage damage;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.owner->file << " " << coretest::nameOf(c.damage); }
+
 std::string readAll(const std::filesystem::path& file) { return WholeFile::read(file).value_or("<unreadable>"); }
 
 class DamagedPlatformRecord : public ::testing::TestWithParam<Case> {};
