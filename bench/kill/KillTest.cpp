@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -94,24 +95,23 @@ std::optional<long> runAndKill(const Options& options, const std::filesystem::pa
     return last;
 }
 
-size_t temporaryFiles(const std::filesystem::path& folder) {
+// The files below folder whose name passes the test.
+size_t countFiles(const std::filesystem::path& folder, const std::function<bool(const std::string&)>& test) {
     size_t found = 0;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        found += engine::AtomicFile::isTemporaryName(it->path().filename().string());
+        found += test(it->path().filename().string());
     }
     return found;
 }
 
+size_t temporaryFiles(const std::filesystem::path& folder) {
+    return countFiles(folder, [](const std::string& name) { return engine::AtomicFile::isTemporaryName(name); });
+}
+
 size_t setAsideFiles(const std::filesystem::path& folder) {
-    size_t found = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        found += it->path().filename().string().ends_with(core::StoredFile::K_UNREADABLE_SUFFIX);
-    }
-    return found;
+    return countFiles(folder, [](const std::string& name) { return name.ends_with(core::StoredFile::K_UNREADABLE_SUFFIX); });
 }
 
 // The round each saved file holds, read through the game's loaders; -1 for a file that gave

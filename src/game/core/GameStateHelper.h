@@ -67,6 +67,9 @@ public:
     // The stored list, or no value when there is none to read.
     std::optional<Json> loadInitializationCredits();
 
+    // Logs the fields a reader of one of these files read as absent.
+    void logNotes(const RecordNotes& notes) { store_.logNotes(notes); }
+
 private:
     loadsave& store_;
     ErrorStateTrackingHelper& errors_;

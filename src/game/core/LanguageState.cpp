@@ -44,7 +44,9 @@ std::optional<LanguageState::StartingValues> LanguageState::loadStartingValues()
     // built-in starting values apply until the next sync writes a good one.
     auto stored = states_.loadInitializationCredits();
     if (!stored || stored->empty() || !(*stored)[0].is_object()) return std::nullopt;
-    const auto credits = RecordReader((*stored)[0], kFirstRecord).number("Values");
+    RecordNotes mistyped;
+    const auto credits = RecordReader((*stored)[0], kFirstRecord, &mistyped).number("Values");
+    states_.logNotes(mistyped);
     if (!credits) return std::nullopt;
     return StartingValues{std::move(*stored), *credits};
 }
@@ -58,7 +60,10 @@ Number LanguageState::chancesFrom(std::optional<StartingValues>& values) {
     Json& first = values->stored[0];
     RecordNotes mistyped;
     if (const auto chances = RecordReader(first, kFirstRecord, &mistyped).number("chances")) return *chances;
-    if (!mistyped.empty()) return GameStates::DEFAULT_CHANCES;  // keep the stored reply as it is
+    if (!mistyped.empty()) {
+        states_.logNotes(mistyped);
+        return GameStates::DEFAULT_CHANCES;  // keep the stored reply as it is
+    }
     first["chances"] = GameStates::DEFAULT_CHANCES;
     states_.saveInitializationCredits(values->stored);
     return GameStates::DEFAULT_CHANCES;

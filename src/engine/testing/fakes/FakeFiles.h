@@ -16,7 +16,7 @@ namespace engine {
 class FakeFiles : public Files {
 public:
     struct Call {
-        std::string operation;  // "read", "write", "exists", "createDirectory", "remove", "rename"
+        std::string operation;  // "read", "write", "exists", "entry", "createDirectory", "remove", "rename"
         Directory dir;
         std::string name;
     };
