@@ -80,6 +80,19 @@ TEST_F(Localization, UnreadableLanguageFilesAreSkipped) {
     EXPECT_FALSE(localization.getString("a", std::string("de")).has_value());
 }
 
+TEST_F(Localization, AStringThatIsNoTextCostsOnlyItsKey) {
+    resource(SharedLocalization::K_LANGUAGES_FILE, R"(["assets/languages/english.json"])");
+    resource("assets/languages/english.json",
+             R"({"name":"en","strings":{"home.play":"PLAY","rank1":7,"rank2":null,"rank3":"Expert"}})");
+    localization.init("en");
+    EXPECT_EQ(localization.getText("home.play"), "PLAY");
+    EXPECT_EQ(localization.getText("rank3"), "Expert");
+    EXPECT_EQ(localization.newTextString("rank1"), "unknown");
+    EXPECT_FALSE(localization.getString("rank2").has_value());
+    EXPECT_TRUE(log.saw("the language file assets/languages/english.json gives \"rank1\" no text (number); skipping "
+                        "that key"));
+}
+
 TEST_F(Localization, WithoutALanguagesFileTheDictionaryIsEmpty) {
     localization.init("en");
     EXPECT_FALSE(localization.getString("home.play").has_value());

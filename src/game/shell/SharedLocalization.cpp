@@ -30,8 +30,13 @@ void SharedLocalization::addLanguageFile(const std::string& name) {
         }
         std::map<std::string, std::string> strings;
         for (const auto& [key, text] : file["strings"].items()) {
-            if (!text.is_string()) throw std::runtime_error("the text of \"" + key + "\" is not a text");
-            strings.emplace(key, text.get<std::string>());
+            // One bad string costs its own key, not the whole language.
+            if (text.is_string()) {
+                strings.emplace(key, text.get<std::string>());
+            } else {
+                log_.print("the language file " + name + " gives \"" + key + "\" no text (" + text.type_name() +
+                           "); skipping that key");
+            }
         }
         dictionary_[file["name"].get<std::string>()] = std::move(strings);
     } catch (const std::exception& error) {

@@ -29,7 +29,8 @@ public:
 
     // Builds the dictionary from the languages file and sets the device language from the
     // device's setting. A language file that cannot be read or has not the expected form is
-    // skipped; with no readable languages file the dictionary stays empty.
+    // skipped, and so is a key of it whose value is no text; with no readable languages file
+    // the dictionary stays empty.
     void init(const std::string& deviceLanguageSetting);
 
     // "fr" for exactly "français", "fr" or "Français"; "en" for anything else (fr-FR included).
