@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/CreditsScene.h"
 #include "game/menus/PopUpScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
@@ -18,6 +19,11 @@ shell::SplashScene::Services splash(App& app) {
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
 
+menus::CreditsScene::Services credits(App& app) {
+    return {app.engine.scenes(), app.engine.display(), app.theme,           app.localization, app.sound,
+            app.animations,      app.timers,           app.securedListeners, app.errorState};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -28,6 +34,7 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::CreditsScene>(app, shell::SceneNames::K_CREDITS, credits);
 }
 
 }  // namespace game
