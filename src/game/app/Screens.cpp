@@ -2,6 +2,7 @@
 
 #include "game/menus/CreditsScene.h"
 #include "game/menus/PopUpScene.h"
+#include "game/menus/SettingScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -24,6 +25,13 @@ menus::CreditsScene::Services credits(App& app) {
             app.animations,      app.timers,           app.securedListeners, app.errorState};
 }
 
+menus::SettingScene::Services setting(App& app) {
+    return {app.engine.scenes(),  app.engine.display(),  app.engine.timers(),   app.theme,
+            app.localization,     app.config,            app.sound,             app.music,
+            app.notificationScheduler, app.animations,   app.timers,            app.securedListeners,
+            app.backNavigation,   app.platform.analytics, app.errorState};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -34,6 +42,7 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::SettingScene>(app, shell::SceneNames::K_SETTING, setting);
     add<menus::CreditsScene>(app, shell::SceneNames::K_CREDITS, credits);
 }
 
