@@ -103,6 +103,33 @@ TEST_F(Start, ASecondStartDoesNothing) {
     EXPECT_EQ(home->entries.size(), 1u);
 }
 
+TEST_F(Start, AFirstStartAsksTheBackendForItsThreeClassesAndASecondWithinFiveDaysDoesNot) {
+    const auto queries = [](const apptest::GameHarness& g) {
+        std::vector<std::string> classes;
+        for (const auto& sent : g.fakes.http.sent())
+            if (auto at = sent.url.find("classes/"); at != std::string::npos) classes.push_back(sent.url.substr(at));
+        return classes;
+    };
+    const std::string backend = game.app.settings.backendUrl;
+    engine::FakeRoute empty;
+    empty.body = R"({"results":[]})";
+    for (const char* name : {"Credits", "MoreGameStatus", "MoreGames"}) game.fakes.http.route(backend + "classes/" + name + "?", empty);
+    game.start();
+    EXPECT_EQ(queries(game), (std::vector<std::string>{"classes/Credits?", "classes/MoreGameStatus?", "classes/MoreGames?"}));
+    game.advance(100);
+    EXPECT_GT(game.documentJson("MoreGameData/moregame-data").value("lastUpdatedDate", 0), 0);
+
+    apptest::GameHarness again;
+    apptest::RecordingScene::stand(again.app.engine.scenes(), shell::SceneNames::K_HOME);
+    for (const auto& [name, text] : game.fakes.files.filesIn(engine::Directory::Documents)) {
+        if (name.find('/') == std::string::npos) again.writeDocument(name, text);
+    }
+    again.fakes.files.createDirectory(engine::Directory::Documents, "MoreGameData");
+    again.writeDocument("MoreGameData/moregame-data", *game.document("MoreGameData/moregame-data"));
+    again.start();
+    EXPECT_TRUE(queries(again).empty());
+}
+
 TEST_F(Start, TheVideoAdNetworkIsStartedOnce) {
     game.start();
     ASSERT_EQ(game.fakes.ads.inits().size(), 1u);

@@ -9,7 +9,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
     : engine(running),
       platform(services),
       settings(options.settings ? *options.settings : BuildSettings::load(running.config().resourceDir)),
-      wallClock(options.wallClock ? *options.wallClock : engine::systemWallClock()),
+      wallClock(std::move(options.wallClock)),
       log(std::move(options.logSink)),
       fileStore(platform.files),
       coreAnalytics(platform.analytics),
@@ -46,8 +46,15 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       achievementReference(settings.gameNetwork),
       achievements({platform.gameNetwork, store, fileUtils, fileStore, internet, achievementReference, log}),
       gameCenter({platform.gameNetwork, platform.system, achievements, log}),
+      backend(platform.http, log, {.endpoint = settings.backendUrl}),
+      moreGameHelper(store, fileUtils, wallClock),
+      adsStatus(store),
+      moreGameViews({engine.display(), platform.files, selection, theme, moreGameHelper}),
+      moreGameServices({platform.http, platform.files, settings, backend, moreGameHelper, adsStatus, gameStates,
+                        moreGameViews, listeners, log, wallClock}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
-              timers, transitions, securedListeners}) {
+              timers, transitions, securedListeners}),
+      jokerGate({timers, popUps}) {
     registerFonts();
 }
 

@@ -36,6 +36,9 @@ void Startup::run() {
     app_.selection.chooseAtStart(app_.localization.currentLanguage());
     app_.guids.loadGUID();
     app_.errorState.loadErrorStateScene();
+    // Returns at once; the replies come in later frames, so the version check below never sees
+    // starting values received in this launch.
+    app_.moreGameServices.syncDatafromParseServer();
     app_.versions.checkVersion();
     app_.config.loadConfig();
     // The game network's sign-in is offered once per launch: the home screen writes this marker.

@@ -18,13 +18,12 @@
 #include "engine/testing/fakes/FakePlatform.h"
 #include "game/app/App.h"
 #include "game/app/Startup.h"
+#include "app/support/LanguageResources.h"
 #include "shell/support/ShellWorld.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -123,13 +122,7 @@ private:
         fakes.device.pixelWidth = profile.pixels.width;
         fakes.device.pixelHeight = profile.pixels.height;
         fakes.device.preferredLanguage = language;
-        const std::filesystem::path resources = QUORVANE_RESOURCE_DIR;
-        for (const auto& entry : std::filesystem::directory_iterator(resources / "assets/languages")) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            fakes.files.addResource("assets/languages/" + entry.path().filename().string(), text.str());
-        }
+        addLanguageResources(fakes.files);
         return fakes.platform();
     }
 
