@@ -2,15 +2,18 @@
 // colour after a tap, music and reminders through their services, the credits and the return
 // from them, texts in the device language, and how the screen looks at every device profile.
 #include "app/support/GameHarness.h"
+#include "app/support/MoreGameCache.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
 #include "game/menus/SettingScene.h"
 #include "game/menus/SettingViewBuilder.h"
 #include "game/shell/SceneNames.h"
+#include "game/shell/SceneParams.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,6 +23,7 @@ using shell::GameConfigHelper;
 using shell::ThemeManager;
 using shell::SceneNames::K_CREDITS;
 using shell::SceneNames::K_HOME;
+using shell::SceneNames::K_MORE_GAME;
 using shell::SceneNames::K_SETTING;
 
 // A game started on a stand-in home screen, from which the settings are entered.
@@ -267,6 +271,93 @@ TEST_F(Settings, RemovedWhileItsRowsRiseNothingMovesOrFiresAfterwards) {
     game.advance(2500);
     EXPECT_EQ(music->y, musicY);
     EXPECT_TRUE(game.app.timers.timersForScene(shell::SharedTimerManager::K_SCENE_SETTING).empty());
+}
+
+TEST_F(Settings, TheBackKeyIsTakenAtOnceTheBackArrowFrom1700Ms) {
+    apptest::MoreGameCache(game).write();  // an empty list: back leads home
+    enter();
+    game.advance(shownAt + 1680 - game.headless.now());
+    tap("backButton");
+    game.advance(1000);
+    EXPECT_EQ(game.currentScene(), K_SETTING);
+    home->entries.clear();
+    EXPECT_TRUE(game.headless.pressBack());
+    game.advance(480);
+    EXPECT_EQ(game.currentScene(), K_SETTING);
+    game.advance(20);
+    EXPECT_EQ(game.currentScene(), K_HOME);
+    ASSERT_EQ(home->entries.size(), 1u);
+    EXPECT_EQ(std::any_cast<shell::HomeSceneParams>(home->entries[0]).sceneName, K_SETTING);
+    // The arrow, once armed.
+    game.app.engine.scenes().removeScene(K_SETTING);
+    enter();
+    game.advance(1700);
+    tap("backButton");
+    game.advance(500);
+    EXPECT_EQ(game.currentScene(), K_HOME);
+    EXPECT_EQ(home->entries.size(), 2u);
+}
+
+// Back leads to the more-games screen only when a list built afresh has a first banner with
+// content; the more-games screen then removes the settings.
+TEST(SettingBack, GoesToMoreGamesWhenTheFirstBannerHasContentElseHome) {
+    struct Case {
+        const char* what;
+        std::function<void(apptest::MoreGameCache&)> fill;  // null: no cache file written
+        bool toMoreGames;
+    };
+    const std::vector<Case> cases = {
+        {"an empty list", [](apptest::MoreGameCache& c) { c.write(); }, false},
+        {"the first picture missing", [](apptest::MoreGameCache& c) { c.add("a1", {.en = false}).add("b2").write(); }, false},
+        {"only the first picture cached", [](apptest::MoreGameCache& c) { c.add("a1").add("b2", {.en = false}).write(); }, true},
+        {"every picture cached", [](apptest::MoreGameCache& c) { c.add("a1").add("b2").write(); }, true},
+    };
+    for (const Case& c : cases) {
+        SettingsGame s;
+        apptest::MoreGameCache cache(s.game);
+        c.fill(cache);
+        s.enterArmed();
+        s.tap("backButton");
+        s.game.advance(500);
+        EXPECT_EQ(s.game.currentScene(), c.toMoreGames ? K_MORE_GAME : K_HOME) << c.what;
+        if (c.toMoreGames) {
+            EXPECT_EQ(s.game.app.engine.scenes().getScene(K_SETTING), nullptr) << c.what;
+        } else {
+            ASSERT_FALSE(s.home->entries.empty()) << c.what;
+            EXPECT_EQ(std::any_cast<shell::HomeSceneParams>(s.home->entries.back()).sceneName, K_SETTING) << c.what;
+        }
+    }
+}
+
+// On the credits the settings' back-key handler is still in force: the game goes straight on,
+// and the settings stay alive, hidden, their entry work done.
+TEST(SettingBack, FromTheCreditsTheBackKeyGoesStraightToMoreGamesOrHome) {
+    for (const bool withBanner : {true, false}) {
+        SettingsGame s;
+        apptest::MoreGameCache cache(s.game);
+        if (withBanner) cache.add("a1");
+        cache.write();
+        s.enterArmed();
+        auto settings = s.game.app.engine.scenes().getScene(K_SETTING);
+        s.tap(SettingScene::K_CREDITS_ROW);
+        s.game.advance(500);
+        ASSERT_EQ(s.game.currentScene(), K_CREDITS);
+        const size_t homeEntries = s.home->entries.size();
+        EXPECT_TRUE(s.game.headless.pressBack());
+        s.game.advance(500);
+        EXPECT_EQ(s.game.currentScene(), withBanner ? K_MORE_GAME : K_HOME) << withBanner;
+        EXPECT_EQ(s.home->entries.size(), homeEntries + (withBanner ? 0 : 1)) << withBanner;
+        EXPECT_EQ(s.game.app.engine.scenes().getScene(K_SETTING), settings) << withBanner;
+        if (withBanner) {
+            EXPECT_EQ(s.game.app.engine.scenes().getScene(K_CREDITS), nullptr);  // removed by more games
+        }
+        // Entered again while alive, it does no entry work: its rows stay where they are.
+        s.game.app.engine.scenes().gotoScene(K_SETTING);
+        s.game.advance(1000);
+        EXPECT_DOUBLE_EQ(s.row("settingSound")->y, 100) << withBanner;
+        EXPECT_EQ(s.game.previousScene(), withBanner ? K_MORE_GAME : K_HOME) << withBanner;
+        EXPECT_NE(s.game.app.engine.scenes().getScene(s.game.previousScene()), nullptr) << withBanner;
+    }
 }
 
 // The device in French and the game in English: every text of the screen is French, and so it

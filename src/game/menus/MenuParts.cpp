@@ -1,5 +1,6 @@
 #include "game/menus/MenuParts.h"
 
+#include "game/online/MoreGameBannerView.h"
 #include "game/shell/EventListenerUtils.h"
 
 #include <stdexcept>
@@ -14,6 +15,12 @@ constexpr double kBackSize = 18;
 constexpr double kBackCentre = 20;
 
 }  // namespace
+
+bool firstBannerHasContent(const engine::Group& list) {
+    if (list.numChildren() == 0) return false;
+    const auto first = list.childAs<online::MoreGameBannerView>(0);
+    return first && first->hasContent();
+}
 
 std::shared_ptr<engine::Image> picture(const engine::Display& display, std::string_view path, double width,
                                        double height) {

@@ -21,6 +21,10 @@ namespace MenuParts {
 
 inline constexpr const char* K_BACK_IMAGE = "assets/ui/menus2/plonkett-back.png";
 
+// Whether a cross-promotion list (banner views, as MoreGameServices::getAllMoreGame gives) has
+// a first banner with content, that is whether the first entry's picture is cached.
+bool firstBannerHasContent(const engine::Group& list);
+
 // A picture shipped with the game. Throws std::runtime_error when its file is missing, which
 // only a broken installation can cause.
 std::shared_ptr<engine::Image> picture(const engine::Display& display, std::string_view path, double width,

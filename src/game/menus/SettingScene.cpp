@@ -1,6 +1,7 @@
 #include "game/menus/SettingScene.h"
 
 #include "game/shell/SceneNames.h"
+#include "game/shell/SceneParams.h"
 
 namespace menus {
 
@@ -18,6 +19,8 @@ constexpr double kArrivalStep = 50;
 constexpr int64_t kArmDelay = 1700;
 constexpr int64_t kScaleReset = 1000;
 constexpr int64_t kCreditsDelay = 500;
+constexpr int64_t kBackBubble = 1000;
+constexpr int64_t kBackDelay = 500;
 constexpr double kStartBelow = 50;
 constexpr double kRowGap = 5;
 
@@ -92,10 +95,13 @@ void SettingScene::enter() {
     }
     s_.timers.performWithDelay(SharedTimerManager::K_SCENE_SETTING, kArmDelay,
                                [this](const engine::TimerEvent&) { arm(); }, 1, lifeline());
+    // The back key works at once, before the arrow is armed, and on the credits screen too.
+    s_.backNavigation.detectKeyBackPress(engine::whileAlive(lifeline(), [this] { onBack(); }));
     entered_ = true;
 }
 
 void SettingScene::arm() {
+    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false, [this](const engine::TapEvent&) { onBack(); });
     for (auto& toggle : toggles_) {
         s_.securedListeners.applySecuredListener(toggle.view, "tap", false,
                                                  [this, &toggle](const engine::TapEvent&) { onToggle(toggle); });
@@ -181,6 +187,22 @@ void SettingScene::onCredits() {
         SharedTimerManager::K_SCENE_SETTING, kCreditsDelay,
         [this](const engine::TimerEvent&) { s_.scenes.gotoScene(shell::SceneNames::K_CREDITS); }, 1, lifeline());
     s_.securedListeners.unlockManually(credits_);
+}
+
+void SettingScene::onBack() {
+    s_.sound.dispatchSoundWithKey(shell::SoundDispatcher::SOUND_TOUCHING_BUTTON);
+    s_.animations.performAnimation(AnimationProvider::K_BUBBLES,
+                                   {.displayObject = back_.image, .time = kBackBubble, .lifeline = lifeline()});
+    s_.securedListeners.unlockManually(back_.hitArea);
+    s_.timers.performWithDelay(
+        SharedTimerManager::K_SCENE_MORE_GAME, kBackDelay,
+        [this](const engine::TimerEvent&) {
+            // A list built only to ask whether the more-games screen would have something to show.
+            const bool moreGames = MenuParts::firstBannerHasContent(*s_.moreGames.getAllMoreGame());
+            s_.scenes.gotoScene(moreGames ? shell::SceneNames::K_MORE_GAME : shell::SceneNames::K_HOME,
+                                {.params = shell::HomeSceneParams{.sceneName = shell::SceneNames::K_SETTING}});
+        },
+        1, lifeline());
 }
 
 void SettingScene::destroy(const engine::SceneEvent&) {

@@ -15,6 +15,7 @@
 #include "game/core/ErrorStateTrackingHelper.h"
 #include "game/menus/MenuParts.h"
 #include "game/menus/SettingViewBuilder.h"
+#include "game/online/MoreGameServices.h"
 #include "game/online/NotificationSchedulerHelper.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
@@ -43,6 +44,7 @@ public:
         shell::SoundDispatcher& sound;
         shell::SoundUtils& music;
         online::NotificationSchedulerHelper& reminders;
+        online::MoreGameServices& moreGames;
         shell::AnimationProvider& animations;
         shell::SharedTimerManager& timers;
         shell::EventListenerUtils& securedListeners;
@@ -87,6 +89,8 @@ private:
     void turnOn(Switch which);
     void turnOff(Switch which);
     void onCredits();
+    // To more games when the cross-promotion list's first banner has content, else home.
+    void onBack();
 
     Services s_;
     SettingViewBuilder rows_;

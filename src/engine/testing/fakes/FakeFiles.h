@@ -3,7 +3,9 @@
 // names are checked, folders are created one level at a time and must exist before a file
 // is written in them, the resources are read-only. A test can seed the resources, make
 // writes fail, and read the list of calls.
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -30,6 +32,10 @@ public:
 
     // Puts a file among the read-only resources (its folders are made as needed).
     void addResource(const std::string& name, std::string content);
+    // From now on, every file written outside the resources is also written to disk under root
+    // (one folder per directory) and named there by pathFor, so that a picture the game stored
+    // can be drawn in a screenshot. Reads still come from memory.
+    void mirrorTo(std::filesystem::path root) { mirror_ = std::move(root); }
     // While set, every write fails as a full disk would.
     void setWritesFail(bool fail) { writesFail_ = fail; }
 
@@ -45,6 +51,7 @@ private:
     std::map<Key, std::string> files_;
     std::set<Key> folders_;
     bool writesFail_ = false;
+    std::optional<std::filesystem::path> mirror_;
     mutable std::vector<Call> calls_;
 };
 
