@@ -116,8 +116,9 @@ TEST(CreditsTexts, FollowTheDeviceLanguageNotTheGame) {
         const char* firstName;
         const char* lastSub;
     };
-    for (const Case c : {Case{"fr", "en", "Crédits", "Conception du jeu", "À toutes celles et ceux qui jouent à Quorvane"},
-                         Case{"en", "fr", "Credits", "Game design", "To everyone who plays Quorvane"}}) {
+    for (const Case c :
+         {Case{"fr", "en", "Crédits", "Conception du jeu", "À toutes celles et ceux qui jouent à Quorvane"},
+          Case{"en", "fr", "Credits", "Game design", "To everyone who plays Quorvane"}}) {
         apptest::GameHarness game({.deviceLanguage = c.device});
         apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
         game.start();
@@ -175,11 +176,13 @@ TEST_P(CreditsPictures, TheSevenEntriesStandApartInOneColumnOnTheScreen) {
         if (engine::testpixels::near(game.pixelAt(shot.get(), {x, title->y}), 0x000000, 40)) ++inked;
     }
     EXPECT_GT(inked, 4) << name;
-    EXPECT_TRUE(engine::testpixels::near(game.pixelAt(shot.get(), {display.contentWidth() - 2, 2}), background)) << name;
+    EXPECT_TRUE(engine::testpixels::near(game.pixelAt(shot.get(), {display.contentWidth() - 2, 2}), background))
+        << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CreditsPictures,
-                         ::testing::Combine(::testing::Values<std::string>("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
+                         ::testing::Combine(::testing::Values<std::string>("iphone-sd", "iphone-hd", "iphone-tall",
+                                                                           "ipad"),
                                             ::testing::Values<std::string>("en", "fr")),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param);

@@ -127,11 +127,14 @@ TEST(MoreGameLanguages, CaptionsAndPicturesFollowTheContentLanguage) {
         const char* caption;
         const char* folder;
     };
-    for (const Case c : {Case{"en", "Play a1", "MoreGameImage/en/a1.png"}, Case{"fr", "Jouez à a1", "MoreGameImage/fr/a1.png"}}) {
+    for (const Case c :
+         {Case{"en", "Play a1", "MoreGameImage/en/a1.png"}, Case{"fr", "Jouez à a1", "MoreGameImage/fr/a1.png"}}) {
         MoreGamesGame g;
         g.game.app.selection.modeSelected = c.language;
         // The second entry's picture is cached in the other language only.
-        g.cache.add("a1").add("b2", {.en = std::string(c.language) == "fr", .fr = std::string(c.language) == "en"}).write();
+        g.cache.add("a1")
+            .add("b2", {.en = std::string(c.language) == "fr", .fr = std::string(c.language) == "en"})
+            .write();
         g.enter();
         auto first = g.banner(0);
         ASSERT_TRUE(first->hasContent()) << c.language;
@@ -233,16 +236,21 @@ TEST(MoreGameNetwork, TheIconsOpenTheNetworksScreensSigningInFirstWhenNeeded) {
         bool signInWorks;
         bool opens;
     };
-    for (const Case c : {Case{MoreGameScene::K_ACHIEVEMENTS, true, false, true}, Case{MoreGameScene::K_ACHIEVEMENTS, false, true, true},
-                         Case{MoreGameScene::K_ACHIEVEMENTS, false, false, false}, Case{MoreGameScene::K_LEADERBOARDS, true, false, true},
-                         Case{MoreGameScene::K_LEADERBOARDS, false, true, true}, Case{MoreGameScene::K_LEADERBOARDS, false, false, false}}) {
+    for (const Case c : {Case{MoreGameScene::K_ACHIEVEMENTS, true, false, true},
+                         Case{MoreGameScene::K_ACHIEVEMENTS, false, true, true},
+                         Case{MoreGameScene::K_ACHIEVEMENTS, false, false, false},
+                         Case{MoreGameScene::K_LEADERBOARDS, true, false, true},
+                         Case{MoreGameScene::K_LEADERBOARDS, false, true, true},
+                         Case{MoreGameScene::K_LEADERBOARDS, false, false, false}}) {
         MoreGamesGame g;
         g.cache.add("a1").write();
         g.game.app.gameCenter.isLogged = c.signedIn;
         g.game.fakes.gameNetwork.setSignInAnswer({c.signInWorks, c.signInWorks ? "" : "no network"});
         g.enter();
         g.game.advance(100);
-        const std::string name = std::string(c.icon) + (c.signedIn ? " signed in" : c.signInWorks ? " signs in" : " refused");
+        const std::string name = std::string(c.icon) + (c.signedIn      ? " signed in"
+                                                        : c.signInWorks ? " signs in"
+                                                                        : " refused");
         const int signIns = g.game.fakes.gameNetwork.signIns();
         g.tap(c.icon);
         g.game.advance(100);
@@ -340,8 +348,13 @@ TEST_P(MoreGamePictures, BannersButtonsAndIconsAreDrawnInsideTheScreen) {
         EXPECT_GE(box.xMin, 0) << name;
         EXPECT_LE(box.xMax, d.contentWidth()) << name;
         EXPECT_LE(box.yMax, 0.91 * d.contentHeight()) << name;
-        EXPECT_TRUE(engine::testpixels::near(g.game.pixelAt(shot.get(), {b->x, b->y}), colors[i], 6)) << name << " " << i;
-        EXPECT_GT(g.game.pixelsNear(shot.get(), b->child(2)->contentBounds(), apptest::GameHarness::rgbOf(g.game.app.theme.getColor(shell::ThemeManager::K_GAME_PLAYGROUN_BLACK)), 40), 10)
+        EXPECT_TRUE(engine::testpixels::near(g.game.pixelAt(shot.get(), {b->x, b->y}), colors[i], 6))
+            << name << " " << i;
+        EXPECT_GT(g.game.pixelsNear(shot.get(), b->child(2)->contentBounds(),
+                                    apptest::GameHarness::rgbOf(
+                                        g.game.app.theme.getColor(shell::ThemeManager::K_GAME_PLAYGROUN_BLACK)),
+                                    40),
+                  10)
             << name << " caption " << i;
     }
     // The icons stand in front of their touch areas, which may reach past the edge unseen.
@@ -349,8 +362,8 @@ TEST_P(MoreGamePictures, BannersButtonsAndIconsAreDrawnInsideTheScreen) {
         auto found = g.game.headless.find(area);
         return found->parent()->child(found->parent()->indexOf(*found) + 1);
     };
-    for (const auto& part : {g.game.headless.find(MoreGameScene::K_SETTINGS_BUTTON), iconOf(MoreGameScene::K_ACHIEVEMENTS),
-                             iconOf(MoreGameScene::K_LEADERBOARDS)}) {
+    for (const auto& part : {g.game.headless.find(MoreGameScene::K_SETTINGS_BUTTON),
+                             iconOf(MoreGameScene::K_ACHIEVEMENTS), iconOf(MoreGameScene::K_LEADERBOARDS)}) {
         const engine::Bounds box = part->contentBounds();
         EXPECT_GE(box.xMin, 0) << name;
         EXPECT_LE(box.xMax, d.contentWidth()) << name;
@@ -358,8 +371,9 @@ TEST_P(MoreGamePictures, BannersButtonsAndIconsAreDrawnInsideTheScreen) {
     }
     auto settings = std::dynamic_pointer_cast<engine::Group>(g.game.headless.find(MoreGameScene::K_SETTINGS_BUTTON));
     EXPECT_LE(settings->contentBounds().yMax, d.contentHeight()) << name;
-    EXPECT_TRUE(engine::testpixels::near(g.game.pixelAt(shot.get(), {settings->x - 38, settings->y}),
-                                         apptest::GameHarness::rgbOf(g.game.app.theme.getColor(shell::ThemeManager::K_GAME_PLAYGROUN_WHITE))))
+    EXPECT_TRUE(engine::testpixels::near(
+        g.game.pixelAt(shot.get(), {settings->x - 38, settings->y}),
+        apptest::GameHarness::rgbOf(g.game.app.theme.getColor(shell::ThemeManager::K_GAME_PLAYGROUN_WHITE))))
         << name;
     const unsigned tint = apptest::GameHarness::rgbOf(g.game.app.theme.getColor(shell::ThemeManager::K_BG_ACHIEVEMENT));
     for (const char* icon : {MoreGameScene::K_ACHIEVEMENTS, MoreGameScene::K_LEADERBOARDS}) {
@@ -368,10 +382,12 @@ TEST_P(MoreGamePictures, BannersButtonsAndIconsAreDrawnInsideTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, MoreGamePictures,
-                         ::testing::Combine(::testing::Values<std::string>("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
+                         ::testing::Combine(::testing::Values<std::string>("iphone-sd", "iphone-hd", "iphone-tall",
+                                                                           "ipad"),
                                             ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name = std::get<0>(info.param) + (std::get<1>(info.param) ? "_banners" : "_none");
+                             std::string name =
+                                 std::get<0>(info.param) + (std::get<1>(info.param) ? "_banners" : "_none");
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

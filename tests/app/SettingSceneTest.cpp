@@ -51,7 +51,9 @@ struct SettingsGame {
     void tap(const std::string& name) { game.headless.tap(*game.headless.find(name)); }
     std::optional<core::Number> stored(const char* key) { return game.app.config.doGetProp(key); }
     unsigned color(int key) const { return apptest::GameHarness::rgbOf(game.app.theme.getColor(key)); }
-    unsigned colorOf(const std::shared_ptr<engine::Text>& text) const { return apptest::GameHarness::rgbOf(text->fill); }
+    unsigned colorOf(const std::shared_ptr<engine::Text>& text) const {
+        return apptest::GameHarness::rgbOf(text->fill);
+    }
 
     apptest::GameHarness game;
     std::shared_ptr<apptest::RecordingScene::Log> home;
@@ -124,15 +126,15 @@ TEST(SettingSwitches, EachShowsAndFlipsItsOwnStoredValue) {
         for (const auto& r : SettingScene::K_SWITCHES) {
             const bool on = before != 0;
             EXPECT_EQ(s.stateOf(r)->text(), on ? "ON" : "OFF") << r.name << " " << before;
-            EXPECT_EQ(s.colorOf(s.stateOf(r)), s.color(on ? ThemeManager::K_GAME_PLAYGROUN_GREEN
-                                                          : ThemeManager::K_SETTING_SOUND_ONOFF_COLOR))
+            EXPECT_EQ(s.colorOf(s.stateOf(r)),
+                      s.color(on ? ThemeManager::K_GAME_PLAYGROUN_GREEN : ThemeManager::K_SETTING_SOUND_ONOFF_COLOR))
                 << r.name << " " << before;
             s.tap(r.name);
             EXPECT_EQ(s.stored(r.property), on ? 0 : 1) << r.name << " " << before;
             EXPECT_EQ(s.game.documentJson(GameConfigHelper::K_USER_DEFAULT)[r.property], on ? 0 : 1) << r.name;
             EXPECT_EQ(s.stateOf(r)->text(), on ? "OFF" : "ON") << r.name << " " << before;
-            EXPECT_EQ(s.colorOf(s.stateOf(r)), s.color(on ? ThemeManager::K_SETTING_THEME_NAME_COLOR
-                                                          : ThemeManager::K_GAME_PLAYGROUN_GREEN))
+            EXPECT_EQ(s.colorOf(s.stateOf(r)),
+                      s.color(on ? ThemeManager::K_SETTING_THEME_NAME_COLOR : ThemeManager::K_GAME_PLAYGROUN_GREEN))
                 << r.name << " " << before;
             // Unlocked at once: the next tap flips it back.
             s.tap(r.name);
@@ -183,7 +185,8 @@ TEST_F(Settings, MusicStopsAndStartsAfreshOrResumesThroughTheSoundService) {
     tap("settingMusic");
     const std::vector<std::string> after(game.fakes.audio.calls().begin() + before, game.fakes.audio.calls().end());
     EXPECT_NE(std::find(after.begin(), after.end(), "resume 30"), after.end());
-    EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const std::string& c) { return c.starts_with("loadStream"); }));
+    EXPECT_TRUE(
+        std::none_of(after.begin(), after.end(), [](const std::string& c) { return c.starts_with("loadStream"); }));
 }
 
 TEST(SettingMusic, NeverLoadedItStartsWithItsFadeIn) {
@@ -308,8 +311,10 @@ TEST(SettingBack, GoesToMoreGamesWhenTheFirstBannerHasContentElseHome) {
     };
     const std::vector<Case> cases = {
         {"an empty list", [](apptest::MoreGameCache& c) { c.write(); }, false},
-        {"the first picture missing", [](apptest::MoreGameCache& c) { c.add("a1", {.en = false}).add("b2").write(); }, false},
-        {"only the first picture cached", [](apptest::MoreGameCache& c) { c.add("a1").add("b2", {.en = false}).write(); }, true},
+        {"the first picture missing", [](apptest::MoreGameCache& c) { c.add("a1", {.en = false}).add("b2").write(); },
+         false},
+        {"only the first picture cached",
+         [](apptest::MoreGameCache& c) { c.add("a1").add("b2", {.en = false}).write(); }, true},
         {"every picture cached", [](apptest::MoreGameCache& c) { c.add("a1").add("b2").write(); }, true},
     };
     for (const Case& c : cases) {
@@ -377,11 +382,12 @@ TEST_P(SettingPictures, EveryTextFollowsTheFrenchDevice) {
         const char* subtitle;
         const char* state;  // null for the credits row
     };
-    for (const Expected e : {Expected{"settingSound", "Effets sonores", "Sons des boutons et des blocs", "OUI"},
-                             Expected{"settingMusic", "Musique", "Une musique calme pendant le jeu", "OUI"},
-                             Expected{"settingNotification", "Rappels", "Des indices sur votre mot en votre absence", "NON"},
-                             Expected{"settingTutorial", "Tutoriel", "Revoir les règles à la prochaine partie", "OUI"},
-                             Expected{SettingScene::K_CREDITS_ROW, "Crédits", "L’équipe derrière Quorvane", nullptr}}) {
+    for (const Expected e :
+         {Expected{"settingSound", "Effets sonores", "Sons des boutons et des blocs", "OUI"},
+          Expected{"settingMusic", "Musique", "Une musique calme pendant le jeu", "OUI"},
+          Expected{"settingNotification", "Rappels", "Des indices sur votre mot en votre absence", "NON"},
+          Expected{"settingTutorial", "Tutoriel", "Revoir les règles à la prochaine partie", "OUI"},
+          Expected{SettingScene::K_CREDITS_ROW, "Crédits", "L’équipe derrière Quorvane", nullptr}}) {
         auto r = s.row(e.row);
         ASSERT_NE(r, nullptr) << e.row;
         EXPECT_EQ(r->childAs<engine::Text>(1)->text(), e.title) << name;
@@ -395,7 +401,8 @@ TEST_P(SettingPictures, EveryTextFollowsTheFrenchDevice) {
             auto text = r->childAs<engine::Text>(part);
             const engine::Point left = text->localToContent({0, 0});
             EXPECT_GE(left.x, 0) << name << " " << e.row << " " << part;
-            EXPECT_LE(left.x + text->layout().width, s.game.app.engine.display().contentWidth()) << name << " " << e.row;
+            EXPECT_LE(left.x + text->layout().width, s.game.app.engine.display().contentWidth())
+                << name << " " << e.row;
         }
         auto subtitle = r->childAs<engine::Text>(2);
         EXPECT_EQ(subtitle->layout().lines.size(), 1u) << name << " " << e.row;
@@ -408,8 +415,8 @@ TEST_P(SettingPictures, EveryTextFollowsTheFrenchDevice) {
               10)
         << name;
     auto arrow = std::dynamic_pointer_cast<engine::Group>(s.game.headless.find("back"))->child(1);
-    EXPECT_GT(s.game.pixelsNear(shot.get(), arrow->contentBounds(), s.color(ThemeManager::K_GAME_PLAYGROUN_BUTTON_BACK)),
-              10)
+    EXPECT_GT(
+        s.game.pixelsNear(shot.get(), arrow->contentBounds(), s.color(ThemeManager::K_GAME_PLAYGROUN_BUTTON_BACK)), 10)
         << name;
 }
 

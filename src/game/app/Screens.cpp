@@ -22,24 +22,27 @@ shell::SplashScene::Services splash(App& app) {
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
 
 menus::CreditsScene::Services credits(App& app) {
-    return {app.engine.scenes(), app.engine.display(), app.theme,           app.localization, app.sound,
-            app.animations,      app.timers,           app.securedListeners, app.errorState};
+    return {app.engine.scenes(), app.engine.display(), app.theme,   app.localization,
+            app.sound,           app.animations,       app.timers, app.securedListeners,
+            app.errorState};
 }
 
 menus::SettingScene::Services setting(App& app) {
-    return {app.engine.scenes(),  app.engine.display(),  app.engine.timers(),   app.theme,
-            app.localization,     app.config,            app.sound,             app.music,
-            app.notificationScheduler, app.moreGameServices, app.animations, app.timers, app.securedListeners,
-            app.backNavigation,   app.platform.analytics, app.errorState};
+    return {app.engine.scenes(),   app.engine.display(),  app.engine.timers(),
+            app.theme,             app.localization,      app.config,
+            app.sound,             app.music,             app.notificationScheduler,
+            app.moreGameServices,  app.animations,        app.timers,
+            app.securedListeners,  app.backNavigation,    app.platform.analytics,
+            app.errorState};
 }
 
 menus::MoreGameScene::Services moreGame(App& app) {
-    return {app.engine.scenes(),     app.engine.display(), app.theme,
-            app.localization,        app.selection,        app.moreGameServices,
-            app.gameCenter,          app.platform.gameNetwork, app.platform.system,
-            app.sound,               app.animations,       app.timers,
-            app.transitions,         app.listeners,        app.securedListeners,
-            app.backNavigation,      app.platform.analytics, app.errorState,
+    return {app.engine.scenes(),  app.engine.display(),     app.theme,
+            app.localization,     app.selection,            app.moreGameServices,
+            app.gameCenter,       app.platform.gameNetwork, app.platform.system,
+            app.sound,            app.animations,           app.timers,
+            app.transitions,      app.listeners,            app.securedListeners,
+            app.backNavigation,   app.platform.analytics,   app.errorState,
             app.log};
 }
 

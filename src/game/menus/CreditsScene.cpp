@@ -28,7 +28,7 @@ std::string indexed(const char* prefix, int n) { return prefix + std::to_string(
 
 // A left-aligned black text whose left edge is at x, with its shadow behind it.
 void addShadowedText(engine::Group& group, const engine::Display& display, engine::TextOptions options, double x,
-                            double centreY) {
+                     double centreY) {
     for (const bool shadow : {true, false}) {
         auto text = group.insert(display.newText(options));
         text->fill = engine::Color::black();
@@ -110,7 +110,8 @@ void CreditsScene::placeColumn(double x) {
 void CreditsScene::show(const engine::SceneEvent& event) {
     s_.errorState.currentErrorScene = "credit";
     if (event.phase != engine::ScenePhase::did || entered_) return;
-    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false, [this](const engine::TapEvent&) { onBack(); });
+    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false,
+                                             [this](const engine::TapEvent&) { onBack(); });
     entered_ = true;
 }
 

@@ -18,8 +18,9 @@ void MoreGameAnimation::performDisplayMoreGame(const engine::Group& list, engine
         s_.timers.performWithDelay(
             shell::SharedTimerManager::K_SCENE_MORE_GAME, K_STEP * static_cast<int64_t>(i + 1),
             [&animations = s_.animations, banner, arrival = places[i], lifeline](const engine::TimerEvent&) {
-                animations.performAnimation(shell::AnimationProvider::K_APPEARS_FROM_TOP,
-                                            {.displayObject = banner.lock(), .yArrival = arrival, .lifeline = lifeline});
+                animations.performAnimation(
+                    shell::AnimationProvider::K_APPEARS_FROM_TOP,
+                    {.displayObject = banner.lock(), .yArrival = arrival, .lifeline = lifeline});
             },
             1, lifeline);
     }

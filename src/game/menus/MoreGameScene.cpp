@@ -89,14 +89,15 @@ void MoreGameScene::makeSettingsButton(engine::Group& page) {
     settings_->alpha = 0;  // it fades in once the screen shows
 }
 
-MoreGameScene::Icon MoreGameScene::makeIcon(engine::Group& page, const char* file, double width, double height, double x,
-                                            const char* name) {
+MoreGameScene::Icon MoreGameScene::makeIcon(engine::Group& page, const char* file, double width, double height,
+                                            double x, const char* name) {
     Icon icon;
     icon.image = MenuParts::picture(s_.display, file, width, height);
     icon.image->x = x;
     icon.image->y = kIconY * s_.display.contentHeight();
     icon.image->fill = s_.theme.getColor(ThemeManager::K_BG_ACHIEVEMENT);
-    icon.area = shell::EventListenerUtils::getTouchableArea(s_.theme.currentTheme().value().at(ThemeManager::K_BG), *icon.image);
+    icon.area = shell::EventListenerUtils::getTouchableArea(s_.theme.currentTheme().value().at(ThemeManager::K_BG),
+                                                            *icon.image);
     icon.area->name = name;
     page.insert(icon.area);
     page.insert(icon.image);
@@ -127,7 +128,8 @@ void MoreGameScene::enter() {
 }
 
 void MoreGameScene::arm() {
-    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false, [this](const engine::TapEvent&) { onBack(); });
+    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false,
+                                             [this](const engine::TapEvent&) { onBack(); });
     s_.securedListeners.applySecuredListener(settings_, "tap", false, [this](const engine::TapEvent&) {
         press(settings_, settings_, kSettingsBubble);
         s_.timers.performWithDelay(
@@ -157,7 +159,8 @@ void MoreGameScene::press(const std::shared_ptr<engine::DisplayObject>& bubbled,
 void MoreGameScene::onBanner(const std::shared_ptr<engine::Group>& banner) {
     press(banner, banner, kBannerBubble);
     const auto view = std::dynamic_pointer_cast<online::MoreGameBannerView>(banner);
-    const core::Json url = view && view->data && view->data->is_object() ? view->data->value("storeUrl", core::Json()) : core::Json();
+    const core::Json url =
+        view && view->data && view->data->is_object() ? view->data->value("storeUrl", core::Json()) : core::Json();
     if (url.is_string() && engine::WebAddress::isWebPage(url.get<std::string>())) {
         s_.system.openUrl(url.get<std::string>());
     } else {

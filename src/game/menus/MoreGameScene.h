@@ -64,8 +64,7 @@ public:
     static constexpr const char* K_LEADERBOARDS = "moreGameLeaderboards";
     static constexpr const char* K_BANNER = "moreGameBanner";
 
-    explicit MoreGameScene(Services services)
-        : s_(services), animation_({services.timers, services.animations}) {}
+    explicit MoreGameScene(Services services) : s_(services), animation_({services.timers, services.animations}) {}
 
     void create(const engine::SceneEvent& event) override;
     void show(const engine::SceneEvent& event) override;
@@ -91,8 +90,8 @@ private:
     void enter();
     void arm();
     // Sound, the bubble of the object for time ms and its unlock when it ends.
-    void press(const std::shared_ptr<engine::DisplayObject>& bubbled, const std::shared_ptr<engine::DisplayObject>& locked,
-               int64_t time);
+    void press(const std::shared_ptr<engine::DisplayObject>& bubbled,
+               const std::shared_ptr<engine::DisplayObject>& locked, int64_t time);
     void onBanner(const std::shared_ptr<engine::Group>& banner);
     void onBack();
     void onLoadMoreGame();

@@ -48,8 +48,9 @@ void SettingScene::create(const engine::SceneEvent&) {
         const bool on = !stored || *stored != 0;
         auto view = page->insert(rows_.getSoundView(row.titleKey, row.subtitleKey, on ? row.onKey : row.offKey));
         view->name = row.name;
-        if (on) view->childAs<engine::Text>(SettingViewBuilder::K_STATE_TEXT)->fill =
-                    s_.theme.getColor(ThemeManager::K_GAME_PLAYGROUN_GREEN);
+        if (on)
+            view->childAs<engine::Text>(SettingViewBuilder::K_STATE_TEXT)->fill =
+                s_.theme.getColor(ThemeManager::K_GAME_PLAYGROUN_GREEN);
         toggles_[i] = {&row, view};
     }
     credits_ = page->insert(rows_.getView("setting.credits", "setting.gameAdvertise"));
@@ -93,15 +94,16 @@ void SettingScene::enter() {
             1, lifeline());
         ++i;
     }
-    s_.timers.performWithDelay(SharedTimerManager::K_SCENE_SETTING, kArmDelay,
-                               [this](const engine::TimerEvent&) { arm(); }, 1, lifeline());
+    s_.timers.performWithDelay(
+        SharedTimerManager::K_SCENE_SETTING, kArmDelay, [this](const engine::TimerEvent&) { arm(); }, 1, lifeline());
     // The back key works at once, before the arrow is armed, and on the credits screen too.
     s_.backNavigation.detectKeyBackPress(engine::whileAlive(lifeline(), [this] { onBack(); }));
     entered_ = true;
 }
 
 void SettingScene::arm() {
-    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false, [this](const engine::TapEvent&) { onBack(); });
+    s_.securedListeners.applySecuredListener(back_.hitArea, "tap", false,
+                                             [this](const engine::TapEvent&) { onBack(); });
     for (auto& toggle : toggles_) {
         s_.securedListeners.applySecuredListener(toggle.view, "tap", false,
                                                  [this, &toggle](const engine::TapEvent&) { onToggle(toggle); });
@@ -127,7 +129,8 @@ void SettingScene::onToggle(Toggle& toggle) {
     const bool turningOff = !stored || *stored != 0;
     auto state = toggle.view->childAs<engine::Text>(SettingViewBuilder::K_STATE_TEXT);
     state->setText(s_.localization.getText(turningOff ? toggle.row->offKey : toggle.row->onKey));
-    state->fill = s_.theme.getColor(turningOff ? ThemeManager::K_SETTING_THEME_NAME_COLOR : ThemeManager::K_GAME_PLAYGROUN_GREEN);
+    state->fill =
+        s_.theme.getColor(turningOff ? ThemeManager::K_SETTING_THEME_NAME_COLOR : ThemeManager::K_GAME_PLAYGROUN_GREEN);
     if (turningOff) {
         turnOff(toggle.row->which);
     } else {

@@ -67,7 +67,8 @@ public:
     static const std::array<SwitchRow, 4> K_SWITCHES;
     static constexpr const char* K_CREDITS_ROW = "settingCredits";
 
-    explicit SettingScene(Services services) : s_(services), rows_({services.display, services.theme, services.localization}) {}
+    explicit SettingScene(Services services)
+        : s_(services), rows_({services.display, services.theme, services.localization}) {}
 
     void create(const engine::SceneEvent& event) override;
     void show(const engine::SceneEvent& event) override;

@@ -23,9 +23,9 @@
 namespace apptest {
 
 struct MoreGameEntry {
-    bool en = true;  // its picture cached for English
-    bool fr = true;  // and for French
-    std::string storeUrl{};  // by default a web page named after the id
+    bool en = true;             // its picture cached for English
+    bool fr = true;             // and for French
+    std::string storeUrl{};     // by default a web page named after the id
     unsigned color = 0x4C8BE0;  // the picture's one colour
 };
 
@@ -70,10 +70,13 @@ public:
     // Writes the list, dated lastUpdatedDate (by default now, so that no sync is due).
     void write(std::optional<int64_t> lastUpdatedDate = std::nullopt) {
         date = lastUpdatedDate.value_or(game_.app.wallClock());
-        game_.writeDocument("MoreGameData/moregame-data", core::Json{{"lastUpdatedDate", date}, {"moreGame", records_}}.dump());
+        game_.writeDocument("MoreGameData/moregame-data",
+                            core::Json{{"lastUpdatedDate", date}, {"moreGame", records_}}.dump());
     }
     // The date now stored.
-    int64_t storedDate() const { return game_.documentJson("MoreGameData/moregame-data").value("lastUpdatedDate", int64_t{-1}); }
+    int64_t storedDate() const {
+        return game_.documentJson("MoreGameData/moregame-data").value("lastUpdatedDate", int64_t{-1});
+    }
 
     int64_t date = 0;
 
@@ -81,8 +84,10 @@ private:
     // A banner picture of one colour, 151 x 51 at scale 2.
     static std::string png(unsigned color) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 302, 102, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255));
-        const auto file = std::filesystem::temp_directory_path() / ("quorvane-banner-" + std::to_string(::getpid()) + ".png");
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255));
+        const auto file =
+            std::filesystem::temp_directory_path() / ("quorvane-banner-" + std::to_string(::getpid()) + ".png");
         IMG_SavePNG(surface, file.string().c_str());
         SDL_FreeSurface(surface);
         std::ifstream in(file, std::ios::binary);
