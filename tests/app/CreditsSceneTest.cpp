@@ -1,6 +1,7 @@
 // The credits: its texts in the device language, a column of seven entries that never overlap,
 // the back arrow to the settings screen, and a second visit to the screen while it lives.
 #include "app/support/GameHarness.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
 #include "game/menus/CreditsScene.h"
@@ -180,14 +181,10 @@ TEST_P(CreditsPictures, TheSevenEntriesStandApartInOneColumnOnTheScreen) {
         << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CreditsPictures,
-                         ::testing::Combine(::testing::Values<std::string>("iphone-sd", "iphone-hd", "iphone-tall",
-                                                                           "ipad"),
-                                            ::testing::Values<std::string>("en", "fr")),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param);
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, CreditsPictures,
+    ::testing::Combine(apptest::pictureProfiles(), ::testing::Values<std::string>("en", "fr")), [](const auto& info) {
+        return apptest::profileTestName({std::get<0>(info.param).c_str(), info.index}) + "_" + std::get<1>(info.param);
+    });
 
 }  // namespace

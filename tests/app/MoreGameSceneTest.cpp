@@ -3,6 +3,7 @@
 // screens, the back arrow and key, the list built again when the pictures arrive, and how it
 // looks at every device profile, with banners from the cache and with none.
 #include "app/support/GameHarness.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/MoreGameCache.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
@@ -381,15 +382,10 @@ TEST_P(MoreGamePictures, BannersButtonsAndIconsAreDrawnInsideTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, MoreGamePictures,
-                         ::testing::Combine(::testing::Values<std::string>("iphone-sd", "iphone-hd", "iphone-tall",
-                                                                           "ipad"),
-                                            ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Profiles, MoreGamePictures, ::testing::Combine(apptest::pictureProfiles(), ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name =
-                                 std::get<0>(info.param) + (std::get<1>(info.param) ? "_banners" : "_none");
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
+                             return apptest::profileTestName({std::get<0>(info.param).c_str(), info.index}) +
+                                    (std::get<1>(info.param) ? "_banners" : "_none");
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // from them, texts in the device language, and how the screen looks at every device profile.
 #include "app/support/GameHarness.h"
 #include "app/support/MoreGameCache.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
 #include "game/menus/SettingScene.h"
@@ -367,14 +368,14 @@ TEST(SettingBack, FromTheCreditsTheBackKeyGoesStraightToMoreGamesOrHome) {
 
 // The device in French and the game in English: every text of the screen is French, and so it
 // looks at every profile.
-struct SettingPictures : ::testing::TestWithParam<std::string> {};
+struct SettingPictures : ::testing::TestWithParam<const char*> {};
 
 TEST_P(SettingPictures, EveryTextFollowsTheFrenchDevice) {
     SettingsGame s({.device = GetParam(), .deviceLanguage = "fr"});
     s.game.app.selection.modeSelected = "en";
     s.game.app.config.doSetProp(GameConfigHelper::K_PROPERTY_NOTIF, 0);
     s.enterArmed();
-    const std::string name = "settings-fr-" + GetParam();
+    const std::string name = std::string("settings-fr-") + GetParam();
     ASSERT_TRUE(s.game.screenshot(name));
     struct Expected {
         const char* row;
@@ -420,11 +421,6 @@ TEST_P(SettingPictures, EveryTextFollowsTheFrenchDevice) {
         << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SettingPictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, SettingPictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace

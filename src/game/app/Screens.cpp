@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/CategoryListScene.h"
 #include "game/menus/CreditsScene.h"
 #include "game/menus/MoreGameScene.h"
 #include "game/menus/PopUpScene.h"
@@ -21,29 +22,76 @@ shell::SplashScene::Services splash(App& app) {
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
 
+menus::CategoryListScene::Services categoryList(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .views = {app.engine.display(), app.theme, app.blockColors, app.localization, app.selection,
+                      app.platform.device},
+            .categoryLists = app.categoryLists,
+            .gameStates = app.gameStates,
+            .directories = app.directories,
+            .fileUtils = app.fileUtils,
+            .wordLogic = app.wordLogic,
+            .errorState = app.errorState,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps};
+}
+
 menus::CreditsScene::Services credits(App& app) {
-    return {app.engine.scenes(), app.engine.display(), app.theme,   app.localization,
-            app.sound,           app.animations,       app.timers, app.securedListeners,
-            app.errorState};
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .theme = app.theme,
+            .localization = app.localization,
+            .sound = app.sound,
+            .animations = app.animations,
+            .timers = app.timers,
+            .securedListeners = app.securedListeners,
+            .errorState = app.errorState};
 }
 
 menus::SettingScene::Services setting(App& app) {
-    return {app.engine.scenes(),   app.engine.display(),  app.engine.timers(),
-            app.theme,             app.localization,      app.config,
-            app.sound,             app.music,             app.notificationScheduler,
-            app.moreGameServices,  app.animations,        app.timers,
-            app.securedListeners,  app.backNavigation,    app.platform.analytics,
-            app.errorState};
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .frameTimers = app.engine.timers(),
+            .theme = app.theme,
+            .localization = app.localization,
+            .config = app.config,
+            .sound = app.sound,
+            .music = app.music,
+            .reminders = app.notificationScheduler,
+            .moreGames = app.moreGameServices,
+            .animations = app.animations,
+            .timers = app.timers,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .analytics = app.platform.analytics,
+            .errorState = app.errorState};
 }
 
 menus::MoreGameScene::Services moreGame(App& app) {
-    return {app.engine.scenes(),  app.engine.display(),     app.theme,
-            app.localization,     app.selection,            app.moreGameServices,
-            app.gameCenter,       app.platform.gameNetwork, app.platform.system,
-            app.sound,            app.animations,           app.timers,
-            app.transitions,      app.listeners,            app.securedListeners,
-            app.backNavigation,   app.platform.analytics,   app.errorState,
-            app.log};
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .theme = app.theme,
+            .localization = app.localization,
+            .selection = app.selection,
+            .moreGames = app.moreGameServices,
+            .gameCenter = app.gameCenter,
+            .gameNetwork = app.platform.gameNetwork,
+            .system = app.platform.system,
+            .sound = app.sound,
+            .animations = app.animations,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .listeners = app.listeners,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .analytics = app.platform.analytics,
+            .errorState = app.errorState,
+            .log = app.log};
 }
 
 template <class Screen, class MakeServices>
@@ -56,6 +104,7 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
     add<menus::MoreGameScene>(app, shell::SceneNames::K_MORE_GAME, moreGame);
     add<menus::SettingScene>(app, shell::SceneNames::K_SETTING, setting);
     add<menus::CreditsScene>(app, shell::SceneNames::K_CREDITS, credits);
