@@ -18,11 +18,10 @@ using shell::SceneNames::K_CREDITS;
 using shell::SceneNames::K_HOME;
 using shell::SceneNames::K_SETTING;
 
-// A game that has started on a stand-in home screen and then gone to the credits.
+// A game that has started on a blank screen and then gone to the credits.
 struct Credits : ::testing::Test {
     explicit Credits(apptest::GameOptions options = {}) : game(std::move(options)) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
-        game.start();
+        game.startOnBlank();
         game.advance(100);
         settings = apptest::RecordingScene::stand(game.app.engine.scenes(), K_SETTING);
         enter();
@@ -37,9 +36,6 @@ struct Credits : ::testing::Test {
     int64_t tapBack() {
         game.headless.tap(*game.headless.find("backButton"));
         return game.headless.now();
-    }
-    std::string textOf(const std::shared_ptr<engine::Group>& entry, size_t child) const {
-        return entry->childAs<engine::Text>(child)->text();
     }
 
     apptest::GameHarness game;
@@ -66,17 +62,19 @@ TEST_F(Credits, TheBackArrowLeadsToTheSettings500MsAfterTheTap) {
 }
 
 TEST_F(Credits, ItSetsNoBackKeyHandlerOfItsOwn) {
-    // Over a screen that set none, the back key stays with the platform and nothing moves.
-    EXPECT_FALSE(game.app.backNavigation.hasHandler());
-    EXPECT_FALSE(game.headless.pressBack());
-    game.advance(1000);
-    EXPECT_EQ(game.currentScene(), K_CREDITS);
-    // Over a screen that set one, that one stays in force.
+    // The handler of the screen shown before stays in force, entered afresh or again.
     int ran = 0;
     game.app.backNavigation.detectKeyBackPress([&] { ++ran; });
+    game.app.engine.scenes().removeScene(K_CREDITS);
     enter();
     EXPECT_TRUE(game.headless.pressBack());
     EXPECT_EQ(ran, 1);
+    tapBack();
+    game.advance(500);
+    enter();
+    EXPECT_TRUE(game.headless.pressBack());
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(game.currentScene(), K_CREDITS);
 }
 
 TEST_F(Credits, EnteredAgainWhileAliveItShowsAsItWasAndTheArrowReturnsOnce) {
@@ -121,8 +119,7 @@ TEST(CreditsTexts, FollowTheDeviceLanguageNotTheGame) {
          {Case{"fr", "en", "Crédits", "Conception du jeu", "À toutes celles et ceux qui jouent à Quorvane"},
           Case{"en", "fr", "Credits", "Game design", "To everyone who plays Quorvane"}}) {
         apptest::GameHarness game({.deviceLanguage = c.device});
-        apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
-        game.start();
+        game.startOnBlank();
         game.app.selection.modeSelected = c.game;
         game.app.engine.scenes().gotoScene(K_CREDITS);
         game.advance(20);
@@ -145,8 +142,7 @@ struct CreditsPictures : ::testing::TestWithParam<std::tuple<std::string, std::s
 TEST_P(CreditsPictures, TheSevenEntriesStandApartInOneColumnOnTheScreen) {
     const auto [device, language] = GetParam();
     apptest::GameHarness game({.device = device, .deviceLanguage = language});
-    apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
-    game.start();
+    game.startOnBlank();
     game.app.engine.scenes().gotoScene(K_CREDITS);
     game.advance(20);
     const std::string name = "credits-" + language + "-" + device;

@@ -23,12 +23,13 @@ using shell::SceneNames::K_HOME;
 using shell::SceneNames::K_MORE_GAME;
 using shell::SceneNames::K_SETTING;
 
-// A game started on a stand-in home screen, with a cached list to show.
+// A game started on a blank screen, with a cached list to show; a recorder stands in for the
+// home screen it leads back to.
 struct MoreGamesGame {
     explicit MoreGamesGame(apptest::GameOptions options = {}, bool mirror = false)
         : game(std::move(options)), cache(game, mirror) {
+        game.startOnBlank();
         home = apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
-        game.start();
         game.advance(100);
     }
     void enter() {
@@ -83,7 +84,7 @@ TEST_F(MoreGames, EnteringRemovesThePreviousScreenLogsAndFadesTheSettingsButtonI
     cache.add("a1").write();
     const size_t events = game.fakes.analytics.events().size();
     enter();
-    EXPECT_EQ(game.app.engine.scenes().getScene(K_HOME), nullptr);
+    EXPECT_EQ(game.app.engine.scenes().getScene(apptest::RecordingScene::K_BLANK), nullptr);
     EXPECT_EQ(game.app.errorState.currentErrorScene, "moregame");
     ASSERT_EQ(game.fakes.analytics.events().size(), events + 1);
     EXPECT_EQ(game.fakes.analytics.events().back(), "Screen_MoreGame");

@@ -27,11 +27,12 @@ using shell::SceneNames::K_HOME;
 using shell::SceneNames::K_MORE_GAME;
 using shell::SceneNames::K_SETTING;
 
-// A game started on a stand-in home screen, from which the settings are entered.
+// A game started on a blank screen, from which the settings are entered; a recorder stands in
+// for the home screen they lead back to.
 struct SettingsGame {
     explicit SettingsGame(apptest::GameOptions options = {}) : game(std::move(options)) {
+        game.startOnBlank();
         home = apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
-        game.start();
         game.advance(100);
     }
     void enter() {
@@ -69,7 +70,7 @@ const std::vector<std::string> kRows = {"settingSound", "settingMusic", "setting
 TEST_F(Settings, EnteringRemovesThePreviousScreenAndLogsEachShowPhase) {
     const size_t events = game.fakes.analytics.events().size();
     enter();
-    EXPECT_EQ(game.app.engine.scenes().getScene(K_HOME), nullptr);
+    EXPECT_EQ(game.app.engine.scenes().getScene(apptest::RecordingScene::K_BLANK), nullptr);
     EXPECT_EQ(game.app.errorState.currentErrorScene, "setting");
     const auto& logged = game.fakes.analytics.events();
     ASSERT_EQ(logged.size(), events + 2);
@@ -193,10 +194,9 @@ TEST_F(Settings, MusicStopsAndStartsAfreshOrResumesThroughTheSoundService) {
 TEST(SettingMusic, NeverLoadedItStartsWithItsFadeIn) {
     // A game started with the music switched off: the splash never loaded it.
     apptest::GameHarness fresh;
-    apptest::RecordingScene::stand(fresh.app.engine.scenes(), K_HOME);
     fresh.writeDocument("backgroundsound", R"(["stop"])");
     fresh.writeDocument(GameConfigHelper::K_USER_DEFAULT, R"({"tutorial":1,"notif":0,"sound":1,"music":0,"ads":1})");
-    fresh.start();
+    fresh.startOnBlank();
     fresh.advance(100);
     ASSERT_FALSE(fresh.app.music.isLoaded);
     fresh.app.engine.scenes().gotoScene(K_SETTING);

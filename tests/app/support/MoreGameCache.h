@@ -38,7 +38,7 @@ public:
             std::random_device seed;
             disk_ = std::filesystem::temp_directory_path() /
                     ("quorvane-moregame-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
-            game_.fakes.files.mirrorTo(disk_);
+            game_.fakes.files.mirrorOnDisk(engine::Directory::Caches, disk_);
         }
     }
     ~MoreGameCache() {

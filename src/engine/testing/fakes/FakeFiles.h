@@ -3,9 +3,7 @@
 // names are checked, folders are created one level at a time and must exist before a file
 // is written in them, the resources are read-only. A test can seed the resources, make
 // writes fail, and read the list of calls.
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,12 +30,11 @@ public:
 
     // Puts a file among the read-only resources (its folders are made as needed).
     void addResource(const std::string& name, std::string content);
-    // From now on, every file written outside the resources is also written to disk under root
-    // (one folder per directory) and named there by pathFor, so that a picture the game stored
-    // can be drawn in a screenshot. Reads still come from memory.
-    void mirrorTo(std::filesystem::path root) { mirror_ = std::move(root); }
     // While set, every write fails as a full disk would.
     void setWritesFail(bool fail) { writesFail_ = fail; }
+    // From now on, every file written to dir is also copied on disk under root, and pathFor
+    // names the copy: what reads pictures by path (the renderer) then finds them.
+    void mirrorOnDisk(Directory dir, std::filesystem::path root) { mirrors_[dir] = std::move(root); }
 
     const std::vector<Call>& calls() const { return calls_; }
     // Every file of a directory, by name.
@@ -51,7 +48,7 @@ private:
     std::map<Key, std::string> files_;
     std::set<Key> folders_;
     bool writesFail_ = false;
-    std::optional<std::filesystem::path> mirror_;
+    std::map<Directory, std::filesystem::path> mirrors_;
     mutable std::vector<Call> calls_;
 };
 
