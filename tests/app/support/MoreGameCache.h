@@ -22,6 +22,19 @@
 
 namespace apptest {
 
+// A banner picture of one colour, as a PNG file's bytes: 151 x 51 at scale 2.
+inline std::string bannerPng(unsigned color) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 302, 102, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255));
+    const auto file = std::filesystem::temp_directory_path() / ("quorvane-banner-" + std::to_string(::getpid()) + ".png");
+    IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
 struct MoreGameEntry {
     bool en = true;             // its picture cached for English
     bool fr = true;             // and for French
@@ -64,7 +77,8 @@ public:
         return *this;
     }
     void cachePicture(const std::string& language, const std::string& id, unsigned color = 0x4C8BE0) {
-        game_.fakes.files.write(engine::Directory::Caches, "MoreGameImage/" + language + "/" + id + ".png", png(color));
+        game_.fakes.files.write(engine::Directory::Caches, "MoreGameImage/" + language + "/" + id + ".png",
+                               bannerPng(color));
     }
 
     // Writes the list, dated lastUpdatedDate (by default now, so that no sync is due).
@@ -81,21 +95,6 @@ public:
     int64_t date = 0;
 
 private:
-    // A banner picture of one colour, 151 x 51 at scale 2.
-    static std::string png(unsigned color) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 302, 102, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr,
-                     SDL_MapRGBA(surface->format, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF, 255));
-        const auto file =
-            std::filesystem::temp_directory_path() / ("quorvane-banner-" + std::to_string(::getpid()) + ".png");
-        IMG_SavePNG(surface, file.string().c_str());
-        SDL_FreeSurface(surface);
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::filesystem::remove(file);
-        return bytes;
-    }
-
     GameHarness& game_;
     core::Json records_ = core::Json::array();
     std::filesystem::path disk_;
