@@ -1,4 +1,6 @@
 #include "core/support/StoreWorld.h"
+#include "engine/display/Display.h"
+#include "engine/testing/MonospaceText.h"
 #include "game/shell/SharedLocalization.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,26 @@ TEST_F(Localization, MissingKeyFailsWithTheExactMessage) {
     EXPECT_EQ(localization.newTextString("home.play"), "JOUER");
     EXPECT_EQ(localization.getString("only.en", std::string("en")), "here");
     EXPECT_FALSE(localization.getString("only.en").has_value());
+}
+
+TEST_F(Localization, NewTextShowsTheDeviceLanguageOrUnknownWhereAsked) {
+    writeBothLanguages();
+    localization.init("fr");
+    const engine::Display display{engine::ContentArea::forScreen(640, 1136), engine::ImageFiles("", 2),
+                                  std::make_shared<engine::harness::MonospaceText>()};
+    struct Case {
+        const char* key;
+        const char* shown;
+    };
+    for (const Case c : {Case{"home.play", "JOUER"}, Case{"only.en", "unknown"}, Case{"no.such.key", "unknown"}}) {
+        auto text = localization.newText(display, c.key, 12, 34, "Nexa Bold", 12);
+        ASSERT_NE(text, nullptr) << c.key;
+        EXPECT_EQ(text->text(), c.shown) << c.key;
+        EXPECT_EQ(text->x, 12) << c.key;
+        EXPECT_EQ(text->y, 34) << c.key;
+        EXPECT_EQ(text->font(), "Nexa Bold") << c.key;
+        EXPECT_EQ(text->fontSize(), 12) << c.key;
+    }
 }
 
 TEST_F(Localization, UnreadableLanguageFilesAreSkipped) {

@@ -71,4 +71,13 @@ std::string SharedLocalization::newTextString(const std::string& key) const {
     return getString(key).value_or("unknown");
 }
 
+std::shared_ptr<engine::Text> SharedLocalization::newText(const engine::Display& display, const std::string& key,
+                                                          double x, double y, const std::string& font,
+                                                          double size) const {
+    auto text = display.newText({.text = newTextString(key), .font = font, .fontSize = size});
+    text->x = x;
+    text->y = y;
+    return text;
+}
+
 }  // namespace shell
