@@ -89,6 +89,20 @@ TEST_P(PlayerJourney, FromAFreshStartToAResumedGame) {
 
     j.tap("backArea");
     j.see("home-from-the-list", 3000);
+
+    // The backend's list is in: "+" leads to the more-games screen, and from there on.
+    j.tap("plusText");
+    j.see("more-games", 2500);
+    j.tap("moreGameSettings");
+    j.see("settings", 2200);
+    j.tap("settingCredits");
+    j.see("credits", 1500);
+    j.tap("backButton");
+    j.see("settings-from-the-credits", 1500);
+    j.tap("backButton");
+    j.see("more-games-from-the-settings", 2500);
+    j.tap("backButton");
+    j.see("home-from-more-games", 3000);
     j.tap("languageLabel");
     j.see("language-list", 1200);
     j.tap("language.fr");

@@ -4,11 +4,6 @@
 #include "journey/support/ScreenMatch.h"
 #include "support/ScreenshotDir.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -29,7 +24,7 @@ constexpr milliseconds kCatchUp{10000};
 constexpr milliseconds kPoll{50};
 // Of the points read, the share that may differ: anti-aliased edges at another scale, and the
 // home screen's tip hand, which blinks on its own timer.
-constexpr double kMaxMismatch = 0.02;
+constexpr double kMaxMismatch = 0.01;
 // Tall enough for the tallest profile's window at full size (the desktop keeps a margin).
 constexpr const char* kScreen = "1024x1440x24";
 
@@ -57,31 +52,22 @@ Journey::Journey(std::string profile, std::string language)
     for (const auto& entry : fs::directory_iterator(shots)) {
         if (entry.path().filename().string().rfind("journey-" + profile_ + "-", 0) == 0) fs::remove(entry.path());
     }
-    // The game is offline, as on a machine with no network: its backend and its connectivity
-    // probe point at a port bound here and never listened on, so every connection is refused
-    // at once.
-    refusingSocket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (refusingSocket_ < 0 || bind(refusingSocket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(refusingSocket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("cannot bind a loopback port");
-    refusedPort_ = ntohs(address.sin_port);
 }
 
-Journey::~Journey() {
-    real_.reset();
-    if (refusingSocket_ >= 0) close(refusingSocket_);
-}
+Journey::~Journey() = default;
 
 void Journey::start() {
     if (real_ && real_->process().running()) throw std::runtime_error("the game is still running");
     ++starts_;
     twin_ = std::make_unique<apptest::GameHarness>(apptest::GameOptions{.device = profile_, .deviceLanguage = language_});
-    adoptDocuments();
-    const std::string offline = "http://127.0.0.1:" + std::to_string(refusedPort_) + "/";
+    // The renderer reads the downloaded banners by path: the twin's are files on disk too.
+    const fs::path twinCaches = dataDir_ / ("twin-caches-" + std::to_string(starts_));
+    fs::remove_all(twinCaches);
+    twin_->fakes.files.mirrorOnDisk(engine::Directory::Caches, twinCaches);
+    backend_.answer(twin_->fakes.http, twin_->app.settings);
+    adoptFiles();
+    auto env = backend_.gameEnv();
+    env.insert({{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
     real_.reset();
     real_ = std::make_unique<RealGame>(RealGameOptions{
         .display = *display_.name(),
@@ -89,10 +75,7 @@ void Journey::start() {
         .language = language_,
         .dataDir = dataDir_,
         .log = dataDir_ / ("game-" + std::to_string(starts_) + ".log"),
-        .env = {{"SDL_AUDIODRIVER", "dummy"},
-                {"SDL_VIDEODRIVER", "x11"},
-                {"QUORVANE_BACKEND_URL", offline + "1/"},
-                {"QUORVANE_PROBE_URL", offline}}});
+        .env = env});
     twin_->start();
     twin_->headless.start();
     acted();
@@ -116,9 +99,10 @@ RealGame& Journey::real() const {
 }
 
 std::shared_ptr<engine::DisplayObject> Journey::find(const std::string& name) const {
-    auto object = twin().headless.find(name);
-    if (!object || !object->isShown()) throw std::runtime_error("nothing named " + name + " is shown");
-    return object;
+    // A screen left alive and hidden keeps its objects: the one shown counts.
+    for (auto& object : twin().headless.findAll(name))
+        if (object->isShown()) return object;
+    throw std::runtime_error("nothing named " + name + " is shown");
 }
 
 engine::Point Journey::centreOf(const std::string& name) const { return find(name)->contentBounds().center(); }
@@ -165,18 +149,21 @@ void Journey::adopt(const std::string& document) {
         if (Clock::now() > until) throw std::runtime_error("the game did not write " + document);
         std::this_thread::sleep_for(kPoll);
     }
-    adoptDocuments();
+    adoptFiles();
 }
 
-void Journey::adoptDocuments() {
-    if (!fs::exists(documents())) return;
+void Journey::adoptFiles() {
     auto& files = twin().fakes.files;
-    for (const auto& entry : fs::recursive_directory_iterator(documents())) {
-        const std::string name = fs::relative(entry.path(), documents()).generic_string();
-        if (entry.is_directory()) {
-            files.createDirectory(engine::Directory::Documents, name);
-        } else if (entry.is_regular_file()) {
-            files.write(engine::Directory::Documents, name, readText(entry.path()));
+    for (const auto& [dir, folder] : {std::pair{engine::Directory::Documents, documents()},
+                                      std::pair{engine::Directory::Caches, dataDir_ / "caches"}}) {
+        if (!fs::exists(folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const std::string name = fs::relative(entry.path(), folder).generic_string();
+            if (entry.is_directory()) {
+                files.createDirectory(dir, name);
+            } else if (entry.is_regular_file()) {
+                files.write(dir, name, readText(entry.path()));
+            }
         }
     }
 }

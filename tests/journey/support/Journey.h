@@ -15,6 +15,7 @@
 //
 // A step that fails throws, with what it expected saved beside what the window showed.
 #include "app/support/GameHarness.h"
+#include "journey/support/JourneyBackend.h"
 #include "journey/support/RealGame.h"
 #include "support/VirtualDisplay.h"
 
@@ -41,7 +42,8 @@ public:
     Journey& operator=(const Journey&) = delete;
 
     // Starts the real game on the data folder (fresh at first, as the last run left it after)
-    // and a fresh twin on a copy of the documents it holds.
+    // and a fresh twin on a copy of the documents and cached pictures it holds. Both are
+    // online, with the journey's backend.
     void start();
     // Waits for the real game to end by itself; its exit code.
     int waitForExit();
@@ -56,7 +58,8 @@ public:
     void drag(engine::Point from, engine::Point to, int moves = 8);
     void back();
     // Waits until the real game has written the document, then gives the twin every document
-    // the real game holds: what the real game drew at random (a word) the twin then shows too.
+    // and cached picture the real game holds: what the real game drew at random (a word) the
+    // twin then shows too.
     void adopt(const std::string& document);
 
     // Both wait ms more after the last action (and the steps seen since); then the window must show what the twin draws, and
@@ -72,13 +75,13 @@ private:
     engine::Point toWindow(engine::Point content) const;
     engine::Point toContent(engine::Point window) const;
     RealGame& real() const;
-    void adoptDocuments();
+    void adoptFiles();
     std::filesystem::path shotFile(const std::string& step, const char* suffix = "") const;
 
     std::string profile_, language_;
     testsupport::VirtualDisplay display_;
     std::filesystem::path dataDir_;
-    int refusedPort_ = -1, refusingSocket_ = -1;
+    JourneyBackend backend_;
     std::unique_ptr<RealGame> real_;
     std::unique_ptr<apptest::GameHarness> twin_;
     std::chrono::steady_clock::time_point lastAction_;
