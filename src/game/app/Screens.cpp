@@ -1,6 +1,7 @@
 #include "game/app/Screens.h"
 
 #include "game/menus/PopUpScene.h"
+#include "game/play/PlayGroundScene2.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -18,6 +19,33 @@ shell::SplashScene::Services splash(App& app) {
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
 
+play::PlayGroundScene2::Services playGround(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .runtime = app.engine.runtime(),
+            .engineTimers = app.engine.timers(),
+            .engineTransitions = app.engine.transitions(),
+            .analytics = app.platform.analytics,
+            .views = {app.engine.display(), app.theme, app.blockColors, app.device, app.localization, app.selection},
+            .gameStates = app.gameStates,
+            .wordLogic = app.wordLogic,
+            .words = app.words,
+            .scoring = app.scoring,
+            .chances = app.chances,
+            .errorState = app.errorState,
+            .achievements = app.achievements,
+            .reminders = app.notificationScheduler,
+            .config = app.config,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps,
+            .jokerGate = app.jokerGate,
+            .log = app.log};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -28,6 +56,7 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<play::PlayGroundScene2>(app, shell::SceneNames::K_PLAYGROUND, playGround);
 }
 
 }  // namespace game
