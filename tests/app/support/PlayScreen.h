@@ -24,6 +24,28 @@
 
 namespace apptest {
 
+// The category list's place: like the list, it removes the screen it was entered from when it
+// is made, and notes each entry.
+class CategoryListStandIn : public RecordingScene {
+public:
+    CategoryListStandIn(std::shared_ptr<Log> log, engine::SceneManager& scenes)
+        : RecordingScene(std::move(log)), scenes_(scenes) {}
+    void create(const engine::SceneEvent&) override {
+        const auto previous = scenes_.getSceneName(engine::SceneSlot::previous);
+        if (!previous.empty()) scenes_.removeScene(previous);
+    }
+
+    static std::shared_ptr<Log> stand(engine::SceneManager& scenes) {
+        auto log = std::make_shared<Log>();
+        scenes.registerScene(shell::SceneNames::K_CATEGORY_LIST,
+                             [log, &scenes] { return std::make_shared<CategoryListStandIn>(log, scenes); });
+        return log;
+    }
+
+private:
+    engine::SceneManager& scenes_;
+};
+
 struct PlayOptions {
     std::string device = "iphone-tall";
     std::string language = "en";
@@ -44,7 +66,7 @@ public:
           language(options.language) {
         auto& scenes = game.app.engine.scenes();
         RecordingScene::stand(scenes, shell::SceneNames::K_HOME);
-        categoryList = RecordingScene::stand(scenes, shell::SceneNames::K_CATEGORY_LIST);
+        categoryList = CategoryListStandIn::stand(scenes);
         winOverlay = RecordingScene::stand(scenes, shell::SceneNames::K_GAME_OVER);
         tutorial = RecordingScene::stand(scenes, shell::SceneNames::K_TUTORIAL);
         game.start();
@@ -66,6 +88,12 @@ public:
         if (game.app.fileUtils.doesFileExist(categoryPath(code), core::Directory::Documents)) return;
         core::GameState1 state = core::spawnDefaultGameState1();
         game.app.wordLogic.initStateBlockListForEachCategory(state, code, language);
+        game.app.gameStates.saveGameState(state, categoryPath(code));
+    }
+
+    // The category's state file holding the given word state instead.
+    void writeCategoryState(const core::GameState1& state, const std::string& code = K_CATEGORY) {
+        game.app.directories.createDirectory(core::categoryFolder(language, code), core::Directory::Documents);
         game.app.gameStates.saveGameState(state, categoryPath(code));
     }
 
@@ -113,9 +141,9 @@ public:
         game.headless.tap(block(i));
         advance(settle);
     }
-    // Drags the block by its centre to a content point in small steps.
+    // Drags the block by its centre to a content point, 5 units an event.
     void dragBlock(size_t i, engine::Point to, int64_t settle = 600) {
-        game.headless.dragObject(block(i), to, 2.5);
+        game.headless.dragObject(block(i), to, 5);
         advance(settle);
     }
     void tapNamed(const std::string& name, int64_t settle = 0) {
