@@ -173,6 +173,15 @@ public:
 
     core::Json file(const std::string& path) const { return game.documentJson(path); }
 
+    // The stored files of another game, as this launch finds them after that one was killed.
+    void takeDocumentsOf(const PlayScreen& other) {
+        for (const auto& [name, text] : other.game.fakes.files.filesIn(engine::Directory::Documents)) {
+            for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+                game.fakes.files.createDirectory(engine::Directory::Documents, name.substr(0, slash));
+            game.writeDocument(name, text);
+        }
+    }
+
     GameHarness game;
     std::string language;
     std::shared_ptr<RecordingScene::Log> categoryList, winOverlay, tutorial;
