@@ -104,6 +104,48 @@ TEST(PlayWin, NextRecordsTheStuckStepAndTellsTheGameNetwork) {
     }
 }
 
+TEST(PlayWin, TheNextWordComesInOnTimeAndTakesTouchesOnceLanded) {
+    PlayScreen play;
+    play.enterAndSettle();
+    play.solve();
+    play.advance(1500);
+    play.screen().isGameOverSceneHidden();
+    play.game.app.engine.scenes().hideOverlay({.effect = engine::SceneEffect::slideUp, .time = 500});
+    const int64_t next = play.game.headless.now();
+    auto advanceTo = [&](int64_t ms) { play.advance(next + ms - play.game.headless.now()); };
+    const auto homes = play.screen().homePositions();
+    const auto n = static_cast<int64_t>(homes.size());  // the last block lands at 500 + 100 n ms
+    ASSERT_GE(n, 3);
+    struct Case {
+        const char* what;
+        int64_t before, at;
+        std::function<bool()> done;
+    };
+    const std::vector<Case> cases = {
+        {"slot 1 pops in", 380, 400, [&] { return play.dock(1).alpha == 1; }},
+        {"tray block 1 lands", 580, 600, [&] { return play.block(0).y == homes[0].y; }},
+        {"slot 2 pops in", 780, 800, [&] { return play.dock(2).alpha == 1; }},
+        {"the last tray block lands", 480 + 100 * n, 500 + 100 * n,
+         [&] { return play.block(homes.size() - 1).y == homes.back().y; }},
+    };
+    for (const Case& c : cases) {
+        advanceTo(c.before);
+        EXPECT_FALSE(c.done()) << c.what;
+        advanceTo(c.at);
+        EXPECT_TRUE(c.done()) << c.what;
+        if (c.at == 600) {
+            // Touches are held while the other blocks fly in.
+            const auto before = play.state();
+            play.tapBlock(0, 0);
+            EXPECT_EQ(play.state(), before);
+        }
+    }
+    // Once they have landed, touches are taken.
+    EXPECT_EQ(play.game.app.engine.stage().focus(), nullptr);
+    play.tapBlock(play.blockOfSlot(1));
+    EXPECT_EQ(play.records()[play.blockOfSlot(1)].areaIndex, 1);
+}
+
 // Moving blocks writes nothing; the solved-word list follows each credited word; the state
 // files wait for the moments of saving.
 TEST(PlayWin, EachStepWritesOnlyItsFiles) {
