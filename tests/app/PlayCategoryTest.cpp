@@ -20,7 +20,7 @@ core::Number lettersOf(const std::string& word) {
 }
 
 TEST(PlayCategory, AWholeCategoryIsPlayedAndEveryFileHoldsItsWorth) {
-    auto first = std::make_unique<PlayScreen>();
+    auto first = std::make_unique<PlayScreen>(apptest::PlayOptions{.realCategoryList = true});
     PlayScreen& play = *first;
     const auto start = play.file(play.languagePath());
     const core::Number credits = start["currentTotalCredits"], chances = start["currentTotalChances"];
@@ -28,7 +28,9 @@ TEST(PlayCategory, AWholeCategoryIsPlayedAndEveryFileHoldsItsWorth) {
     core::Number earned = 0;
 
     // Word 1, perfect: a hint and the remove joker keep the doubling.
-    play.enterAndSettle();
+    play.enterFromList();
+    const auto banner = play.game.headless.findAs<engine::Group>(play::PlayGroundScene2::K_BANNER);
+    EXPECT_EQ(banner->childAs<engine::Text>(3)->text(), PlayScreen::K_CATEGORY_NAME);  // as the list named it
     words.push_back(*play.state().wordToGuess->word);
     play.tapJoker(0);
     EXPECT_EQ(play.state().hintViewed, 1);
@@ -81,12 +83,12 @@ TEST(PlayCategory, AWholeCategoryIsPlayedAndEveryFileHoldsItsWorth) {
     // The game goes to the background mid-word, and is killed there.
     play.game.headless.suspend();
     EXPECT_EQ(core::GameState1::fromJson(play.file(play.categoryPath())), midWord);
-    PlayScreen again;
+    PlayScreen again({.realCategoryList = true});
     again.takeDocumentsOf(play);
     first.reset();
 
-    // Launched again, the category entered: the word as it was left.
-    again.enterAndSettle();
+    // Launched again, the category entered from the list: the word as it was left.
+    again.enterFromList();
     EXPECT_EQ(again.state(), midWord);
     const size_t placed = again.blockOfSlot(1);
     EXPECT_DOUBLE_EQ(again.block(placed).x, again.dock(1).x);

@@ -169,7 +169,9 @@ TEST(PlayInput, TheShowJokerLocksTheFirstWordBlockOutOfPlace) {
         const auto& placed = play.records()[c.placed];
         EXPECT_EQ(placed.areaIndex, placed.goodIndex);
         EXPECT_EQ(placed.blockType, core::BlockType::K_TYPE_BLOCK_JOKER_SHOW);
-        if (c.sentHome) EXPECT_EQ(play.records()[*c.sentHome].areaIndex, 0);
+        if (c.sentHome) {
+            EXPECT_EQ(play.records()[*c.sentHome].areaIndex, 0);
+        }
         EXPECT_EQ(play.perfect(), c.perfectAfter);
         EXPECT_EQ(play.state().perfectBonus, c.perfectAfter);
         // 400 ms on, the lock mark pops in with its sound and settles at half size.
@@ -215,7 +217,9 @@ TEST(PlayInput, HintsShowOneByOneThenTheNoticeOfNoMore) {
         play.tapJoker(0, 900);
         EXPECT_EQ(play.state().hintViewed, shown);
         EXPECT_EQ(hints[static_cast<size_t>(shown - 1)]->alpha, 1);
-        if (shown < 5) EXPECT_EQ(hints[static_cast<size_t>(shown)]->alpha, 0);
+        if (shown < 5) {
+            EXPECT_EQ(hints[static_cast<size_t>(shown)]->alpha, 0);
+        }
     }
     // Only badge 1 had the caption, and it went with the second hint.
     EXPECT_FLOAT_EQ(hints[0]->child(play::HintViewBuilder::K_CAPTION)->alpha, 0.0f);

@@ -71,7 +71,9 @@ TEST_P(PlayScreenPictures, AWordInPlayIsDrawnWhereItsPiecesStand) {
             EXPECT_TRUE(near(pixel({body.xMin + 2, body.yMin + 4}),
                              apptest::GameHarness::rgbOf(*app.blockColors.initBodyColor(static_cast<int>(block.blockColor)))))
                 << i;
-            if (trayWhole) EXPECT_LE(body.yMax, app.engine.display().contentHeight()) << i << " stays on the screen";
+            if (trayWhole) {
+                EXPECT_LE(body.yMax, app.engine.display().contentHeight()) << i << " stays on the screen";
+            }
         }
         // The two hints shown, the others not.
         const auto& hints = play.screen().hints();

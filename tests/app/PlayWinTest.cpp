@@ -70,7 +70,9 @@ TEST(PlayWin, TheLastWordEndsTheCategoryWithItsCongratulation) {
         if (!c.leaves) {
             // The solved word stays on its slots, hidden; the back button then leaves and saves.
             for (const auto& block : play.screen().blocks())
-                if (block->areaIndex) EXPECT_EQ(block->alpha, 0);
+                if (block->areaIndex) {
+                    EXPECT_EQ(block->alpha, 0);
+                }
             play.tapNamed(play::PlayGroundScene2::K_BACK_AREA, 600);
             EXPECT_EQ(play.game.currentScene(), K_CATEGORY_LIST);
         }
@@ -96,7 +98,9 @@ TEST(PlayWin, NextRecordsTheStuckStepAndTellsTheGameNetwork) {
         play.next();
         const auto latest = play.file(kLatest);
         EXPECT_EQ(latest.contains("stuckingCategoryFunction"), failed.has_value());
-        if (failed) EXPECT_EQ(latest["stuckingCategoryFunction"], *failed);
+        if (failed) {
+            EXPECT_EQ(latest["stuckingCategoryFunction"], *failed);
+        }
         // One score at Next and one at the next word's sync, both with the new points.
         ASSERT_EQ(play.game.fakes.gameNetwork.scores().size(), scores + 2);
         EXPECT_EQ(play.game.fakes.gameNetwork.scores()[scores].second, 210);

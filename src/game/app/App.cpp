@@ -26,6 +26,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       words(store, fileUtils, content, random),
       blocks(words, random),
       wordLogic(words, blocks, chances),
+      categoryLists(gameStates, content),
       localization(store, log),
       selection(store, fileUtils, log),
       config(store, fileUtils, log),

@@ -11,6 +11,7 @@
 #include "engine/desktop/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "game/core/BlockWordToGuessHelper.h"
+#include "game/core/CategoryListHelper.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
@@ -112,10 +113,12 @@ public:
     core::ScoringManager1 scoring;
     core::ChanceManager chances;
 
-    // The puzzle rules on the stored state: word choice, blocks and the word set-up.
+    // The puzzle rules on the stored state: word choice, blocks, the word set-up, and the
+    // entries of the category list.
     core::WordToGuessHelper words;
     core::BlockWordToGuessHelper blocks;
     core::WordBlockGameLogic wordLogic;
+    core::CategoryListHelper categoryLists;
 
     // Texts and the chosen language.
     shell::SharedLocalization localization;

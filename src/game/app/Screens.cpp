@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/CategoryListScene.h"
 #include "game/menus/PopUpScene.h"
 #include "game/play/PlayGroundScene2.h"
 #include "game/shell/SceneNames.h"
@@ -18,6 +19,25 @@ shell::SplashScene::Services splash(App& app) {
 }
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
+
+menus::CategoryListScene::Services categoryList(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .views = {app.engine.display(), app.theme, app.blockColors, app.localization, app.selection,
+                      app.platform.device},
+            .categoryLists = app.categoryLists,
+            .gameStates = app.gameStates,
+            .directories = app.directories,
+            .fileUtils = app.fileUtils,
+            .wordLogic = app.wordLogic,
+            .errorState = app.errorState,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps};
+}
 
 play::PlayGroundScene2::Services playGround(App& app) {
     return {.scenes = app.engine.scenes(),
@@ -56,6 +76,7 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
     add<play::PlayGroundScene2>(app, shell::SceneNames::K_PLAYGROUND, playGround);
 }
 

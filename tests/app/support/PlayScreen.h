@@ -51,6 +51,8 @@ struct PlayOptions {
     std::string language = "en";
     bool tutorial = false;
     uint32_t seed = 7;
+    // The game's own category list instead of a stand-in that only notes its entries.
+    bool realCategoryList = false;
 };
 
 class PlayScreen {
@@ -66,10 +68,11 @@ public:
           language(options.language) {
         auto& scenes = game.app.engine.scenes();
         RecordingScene::stand(scenes, shell::SceneNames::K_HOME);
-        categoryList = CategoryListStandIn::stand(scenes);
+        game.start();
+        // After the start-up has registered the game's screens: these stand in for some.
+        if (!options.realCategoryList) categoryList = CategoryListStandIn::stand(scenes);
         winOverlay = RecordingScene::stand(scenes, shell::SceneNames::K_GAME_OVER);
         tutorial = RecordingScene::stand(scenes, shell::SceneNames::K_TUTORIAL);
-        game.start();
         game.advance(100);
         game.app.selection.modeSelected = language;
         game.app.config.doSetProp(shell::GameConfigHelper::K_PROPERTY_TUTORIAL, options.tutorial ? 1 : 0);
@@ -103,6 +106,15 @@ public:
         game.app.engine.scenes().gotoScene(shell::SceneNames::K_CATEGORY_LIST);
         game.app.engine.scenes().gotoScene(shell::SceneNames::K_PLAYGROUND,
                                            {.params = shell::PlaySceneParams{K_CATEGORY_NAME, code}});
+    }
+    // With the game's own list: opens it, taps the category's row (the list makes the
+    // category's state the first time) and lets the play screen's entry end.
+    void enterFromList(const std::string& code = K_CATEGORY) {
+        game.app.engine.scenes().gotoScene(shell::SceneNames::K_CATEGORY_LIST);
+        advance(1000);
+        tapNamed("category:" + code, 1000);
+        if (!onPlayScreen()) throw std::logic_error("the row did not open the play screen");
+        advance(3000);
     }
     // Enters and lets the entry animations end.
     void enterAndSettle(const std::string& code = K_CATEGORY) {
