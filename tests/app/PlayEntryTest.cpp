@@ -229,10 +229,7 @@ TEST_F(PlayEntry, EachLeavingSavesBothRecordsAndSharesTheCounters) {
         SCOPED_TRACE(c.how);
         PlayScreen p;
         // Points of the English file differ from the French one's before the save.
-        auto english = p.file(p.languagePath());
-        english["currentTotalCredits"] = 345;
-        english["currentTotalChances"] = 17;
-        p.game.writeDocument(p.languagePath(), english.dump());
+        p.changeLanguageState({{"currentTotalCredits", 345}, {"currentTotalChances", 17}});
         p.enterAndSettle();
         const size_t first = p.blockOfSlot(1);
         p.tapBlock(first);
@@ -275,9 +272,7 @@ TEST_F(PlayEntry, TheBackKeyOverAPopUpClosesOnlyThePopUp) {
 }
 
 TEST_F(PlayEntry, TheGameNetworkHearsTheProgressAtEntry) {
-    auto english = play.file(play.languagePath());
-    english["currentTotalCredits"] = 500;
-    play.game.writeDocument(play.languagePath(), english.dump());
+    play.changeLanguageState({{"currentTotalCredits", 500}});
     const size_t scores = play.game.fakes.gameNetwork.scores().size();
     enterWith(blueberries());
     ASSERT_EQ(play.game.fakes.gameNetwork.scores().size(), scores + 1);

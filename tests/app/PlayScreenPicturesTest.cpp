@@ -2,6 +2,7 @@
 // person to look at (<build>/screenshots/playscreen-<device>[-raised].png): blocks in their
 // slots, one locked by the show joker with its corner dots, the decoys thrown out of the tray,
 // two hints shown. A few pixels show that each piece is drawn where it stands.
+#include "app/support/PictureProfiles.h"
 #include "app/support/PlayScreen.h"
 #include "engine/PixelCheck.h"
 #include "engine/sdl/Canvas.h"
@@ -96,11 +97,6 @@ TEST_P(PlayScreenPictures, AWordInPlayIsDrawnWhereItsPiecesStand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PlayScreenPictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, PlayScreenPictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace

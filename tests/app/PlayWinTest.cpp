@@ -1,6 +1,7 @@
 // A solved word's Next: the crediting, the game network and latestState, the category's last
 // word with its congratulation, and which files each step of play writes.
 #include "app/support/PlayScreen.h"
+#include "game/core/WordBlockGameLogic.h"
 #include "game/core/WordToGuessHelper.h"
 #include "game/play/TotalWordAndLevelViewBuilder.h"
 
@@ -21,10 +22,7 @@ const std::string kLatest = "NewGameState/latestState";
 void solveAllButTheLast(PlayScreen& play) {
     play.game.app.directories.createDirectory(core::categoryFolder("en", PlayScreen::K_CATEGORY), core::Directory::Documents);
     play.game.writeDocument(kSolvedList, R"(["SPADE","TROWEL"])");
-    auto language = play.file(play.languagePath());
-    language["categoryList"]["cat0001"]["wordAchieved"] = 2;
-    language["totalWordGuessed"] = 2;
-    play.game.writeDocument(play.languagePath(), language.dump());
+    play.changeLanguageState({{"categoryList", {{"cat0001", {{"wordAchieved", 2}}}}}, {"totalWordGuessed", 2}});
 }
 
 std::string headerCount(const PlayScreen& play) {
@@ -52,7 +50,7 @@ TEST(PlayWin, TheLastWordEndsTheCategoryWithItsCongratulation) {
         ASSERT_EQ(play.state().wordToGuess->word, "WATERING-CAN");
         play.solve();
         play.advance(1500);
-        const auto solved = play.state();
+        auto leaving = play.state();  // the solved word, as it is saved when the screen is left
         play.screen().isGameOverSceneHidden();
         EXPECT_EQ(headerCount(play), "3");
         EXPECT_EQ(play.state().wordToGuess->word, "WATERING-CAN");  // no new word
@@ -68,11 +66,17 @@ TEST(PlayWin, TheLastWordEndsTheCategoryWithItsCongratulation) {
         c.close(play);
         EXPECT_EQ(play.game.currentScene() == K_CATEGORY_LIST, c.leaves);
         if (!c.leaves) {
-            // The solved word stays on its slots, hidden; the back button then leaves and saves.
+            // The solved word stays on its slots, hidden; the jokers find it right again but
+            // bring no second overlay; the back button then leaves and saves.
             for (const auto& block : play.screen().blocks())
                 if (block->areaIndex) {
                     EXPECT_EQ(block->alpha, 0);
                 }
+            play.tapJoker(1, 2000);
+            play.tapJoker(2, 2000);
+            EXPECT_EQ(play.winOverlay->entries.size(), 1u);
+            EXPECT_TRUE(core::WordBlockGameLogic::isCorrectWord(play.state()));
+            leaving = play.state();
             play.tapNamed(play::PlayGroundScene2::K_BACK_AREA, 600);
             EXPECT_EQ(play.game.currentScene(), K_CATEGORY_LIST);
         }
@@ -81,7 +85,7 @@ TEST(PlayWin, TheLastWordEndsTheCategoryWithItsCongratulation) {
         EXPECT_EQ(language["categoryList"]["cat0001"]["wordAchieved"], 3);
         EXPECT_EQ(language["totalWordGuessed"], 3);
         EXPECT_EQ(language["currentTotalCredits"], 200 + 22);
-        EXPECT_EQ(core::GameState1::fromJson(play.file(play.categoryPath())), solved);
+        EXPECT_EQ(core::GameState1::fromJson(play.file(play.categoryPath())), leaving);
     }
 }
 
@@ -154,9 +158,7 @@ TEST(PlayWin, TheNextWordComesInOnTimeAndTakesTouchesOnceLanded) {
 // files wait for the moments of saving.
 TEST(PlayWin, EachStepWritesOnlyItsFiles) {
     PlayScreen play;
-    auto english = play.file(play.languagePath());
-    english["currentTotalCredits"] = 345;  // so that sharing the points changes the French file
-    play.game.writeDocument(play.languagePath(), english.dump());
+    play.changeLanguageState({{"currentTotalCredits", 345}});  // so that sharing the points changes the French file
     play.enterAndSettle();
     const std::string french = play.languagePath("fr");
     struct Step {

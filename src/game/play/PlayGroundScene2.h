@@ -208,6 +208,7 @@ private:
     bool inputEnabled_ = true;
     bool firstShowDone_ = false;
     bool wordChanging_ = false;  // from a skip until its new tray has landed
+    bool categoryComplete_ = false;  // the last word is credited
     engine::Point touchPoint_{};
     std::optional<engine::ListenerId> saveHook_;
 };

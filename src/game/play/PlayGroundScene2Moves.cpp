@@ -248,6 +248,9 @@ void PlayGroundScene2::onPlayerCreditsTapped() {
 // ---- The word's end ----
 
 void PlayGroundScene2::checkWord() {
+    // The category's last word stays solved on the screen once credited: a joker that finds
+    // it right again must not bring its overlay back and credit it twice.
+    if (categoryComplete_) return;
     if (core::WordBlockGameLogic::isCorrectWord(records_.category)) onWordCompleted();
 }
 
@@ -362,6 +365,7 @@ void PlayGroundScene2::reloadWord() {
 }
 
 void PlayGroundScene2::completeCategory() {
+    categoryComplete_ = true;
     updateHeaderCount();
     s_.timers.performWithDelay(
         SharedTimerManager::K_SCENE_GAME, K_COMPLETE_DELAY_MS,

@@ -184,6 +184,12 @@ public:
     }
 
     core::Json file(const std::string& path) const { return game.documentJson(path); }
+    // Changes fields of the chosen language's state file, e.g. {{"currentTotalCredits", 345}}.
+    void changeLanguageState(const core::Json& fields) {
+        auto state = file(languagePath());
+        state.merge_patch(fields);
+        game.writeDocument(languagePath(), state.dump());
+    }
 
     // The stored files of another game, as this launch finds them after that one was killed.
     void takeDocumentsOf(const PlayScreen& other) {
