@@ -28,8 +28,9 @@ namespace SceneNames = shell::SceneNames;
 // A game started onto the real home screen, whose later home and play screens are recorders.
 struct CategoryListGame {
     explicit CategoryListGame(apptest::GameOptions options = {}) : game(std::move(options)) {
-        play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.start();
+        // After the start-up has registered the real play screen, which this one stands in for.
+        play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.advance(100);
         // The home screen shown now is the real one; the list removes it, and going back makes
         // the recorder.
