@@ -368,6 +368,24 @@ TEST_F(ListFixture, ABadLanguageStateStillListsEveryCodeOnceAndLosesNothing) {
     EXPECT_EQ(after.currentTotalCredits, state.currentTotalCredits);
 }
 
+TEST_F(ListFixture, AnUndecodableOrMissingLanguageStateStillShowsTheList) {
+    for (const char* stored : {"not json", ""}) {
+        CategoryListGame fresh;
+        if (*stored) {
+            fresh.game.writeDocument(fresh.statePath(), stored);
+        } else {
+            fresh.game.fakes.files.remove(engine::Directory::Documents, fresh.statePath());
+        }
+        fresh.open();
+        ASSERT_NE(fresh.scene(), nullptr) << stored;
+        EXPECT_EQ(fresh.rows().size(), fresh.game.app.content.CategoryCodeEn().size()) << stored;
+        EXPECT_EQ(fresh.scene()->scrollView()->alpha, 1) << stored;
+        if (*stored) {
+            EXPECT_EQ(fresh.game.document(fresh.statePath() + ".unreadable"), stored);
+        }
+    }
+}
+
 // Progress of the first rows of the code list, one of each kind a row can show.
 struct Progress {
     core::Number solved, total;
