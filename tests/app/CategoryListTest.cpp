@@ -28,8 +28,9 @@ namespace SceneNames = shell::SceneNames;
 // A game started onto the real home screen, whose later home and play screens are recorders.
 struct CategoryListGame {
     explicit CategoryListGame(apptest::GameOptions options = {}) : game(std::move(options)) {
-        play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.start();
+        // After the start-up has registered the real play screen, which this one stands in for.
+        play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.advance(100);
         // The home screen shown now is the real one; the list removes it, and going back makes
         // the recorder.
@@ -365,6 +366,24 @@ TEST_F(ListFixture, ABadLanguageStateStillListsEveryCodeOnceAndLosesNothing) {
     EXPECT_EQ(after.categoryList->at("cat0001").totalWord, -1);
     EXPECT_EQ(after.categoryList->at("cat0011").categoryLocked, false) << "the missing code got an open record";
     EXPECT_EQ(after.currentTotalCredits, state.currentTotalCredits);
+}
+
+TEST_F(ListFixture, AnUndecodableOrMissingLanguageStateStillShowsTheList) {
+    for (const char* stored : {"not json", ""}) {
+        CategoryListGame fresh;
+        if (*stored) {
+            fresh.game.writeDocument(fresh.statePath(), stored);
+        } else {
+            fresh.game.fakes.files.remove(engine::Directory::Documents, fresh.statePath());
+        }
+        fresh.open();
+        ASSERT_NE(fresh.scene(), nullptr) << stored;
+        EXPECT_EQ(fresh.rows().size(), fresh.game.app.content.CategoryCodeEn().size()) << stored;
+        EXPECT_EQ(fresh.scene()->scrollView()->alpha, 1) << stored;
+        if (*stored) {
+            EXPECT_EQ(fresh.game.document(fresh.statePath() + ".unreadable"), stored);
+        }
+    }
 }
 
 // Progress of the first rows of the code list, one of each kind a row can show.

@@ -7,6 +7,7 @@
 #include "game/menus/MoreGameScene.h"
 #include "game/menus/PopUpScene.h"
 #include "game/menus/SettingScene.h"
+#include "game/play/PlayGroundScene2.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -137,6 +138,33 @@ menus::MoreGameScene::Services moreGame(App& app) {
             .log = app.log};
 }
 
+play::PlayGroundScene2::Services playGround(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .runtime = app.engine.runtime(),
+            .engineTimers = app.engine.timers(),
+            .engineTransitions = app.engine.transitions(),
+            .analytics = app.platform.analytics,
+            .views = {app.engine.display(), app.theme, app.blockColors, app.device, app.localization, app.selection},
+            .gameStates = app.gameStates,
+            .wordLogic = app.wordLogic,
+            .words = app.words,
+            .scoring = app.scoring,
+            .chances = app.chances,
+            .errorState = app.errorState,
+            .achievements = app.achievements,
+            .reminders = app.notificationScheduler,
+            .config = app.config,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps,
+            .jokerGate = app.jokerGate,
+            .log = app.log};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -153,6 +181,7 @@ void registerScreens(App& app) {
     add<menus::MoreGameScene>(app, shell::SceneNames::K_MORE_GAME, moreGame);
     add<menus::SettingScene>(app, shell::SceneNames::K_SETTING, setting);
     add<menus::CreditsScene>(app, shell::SceneNames::K_CREDITS, credits);
+    add<play::PlayGroundScene2>(app, shell::SceneNames::K_PLAYGROUND, playGround);
 }
 
 }  // namespace game
