@@ -6,11 +6,12 @@ add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
 add_link_options(-fsanitize=address,undefined)
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
-# The test programs it runs: the engine's (engine, platform), the core's, the shell's and the
-# app's, those of them that exist. `sanitized_tests` builds them.
+# The test programs it runs: the engine's (engine, platform), the core's, the shell's, the
+# online services', the play screen's views and the app's screens, those of them that exist.
+# `sanitized_tests` builds them.
 function(quorvane_sanitized_tests_target)
   add_custom_target(sanitized_tests)
-  foreach(program engine_tests platform_tests core_tests shell_tests app_tests)
+  foreach(program engine_tests platform_tests core_tests shell_tests online_tests play_tests app_tests)
     if(TARGET ${program})
       add_dependencies(sanitized_tests ${program})
     endif()

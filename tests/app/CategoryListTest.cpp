@@ -353,7 +353,9 @@ TEST_F(ListFixture, ABadLanguageStateStillListsEveryCodeOnceAndLosesNothing) {
     std::vector<std::string> shown;
     for (const auto& row : list.rows()) shown.push_back(row->data.categoryIndex);
     EXPECT_EQ(shown, game.app.content.CategoryCodeEn());
-    EXPECT_EQ(countOf(*list.rows()[1]), "0/122 words");
+    const auto wordsOf = [&](const char* code) { return game.app.content.categoryTable("en").at(code).size(); };
+    EXPECT_EQ(list.rows()[1]->data.categoryIndex, "cat0024");
+    EXPECT_EQ(countOf(*list.rows()[1]), "0/" + std::to_string(wordsOf("cat0024")) + " words") << "a negative count shows 0";
     EXPECT_EQ(countOf(*list.rows()[3]), std::to_string(list.rows()[3]->data.totalWord) + "/" +
                                             std::to_string(list.rows()[3]->data.totalWord) + " words");
     EXPECT_EQ(list.rows()[4]->data.totalWord,

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "engine/core/MainQueue.h"
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/GameNetwork.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/System.h"

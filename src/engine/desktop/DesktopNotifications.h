@@ -14,7 +14,7 @@
 #include "engine/core/Lifeline.h"
 #include "engine/core/MainQueue.h"
 #include "engine/desktop/NotificationPresenter.h"
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/time/Clock.h"
