@@ -119,6 +119,18 @@ TEST_F(FakesTest, HttpDownloadsIntoTheFilesOnlyOnSuccess) {
     EXPECT_EQ(fakes.files.filesIn(Directory::Caches).size(), 1u);
 }
 
+TEST_F(FakesTest, FilesFailAsScriptedAndKeepWhatTheyHeld) {
+    ASSERT_TRUE(fakes.files.write(Directory::Caches, "correctWord.png", "old"));
+    fakes.files.setWritesFail(true);
+    EXPECT_FALSE(fakes.files.write(Directory::Caches, "correctWord.png", "new"));
+    fakes.files.setWritesFail(false);
+    fakes.files.setReadsFail(true);
+    EXPECT_EQ(fakes.files.read(Directory::Caches, "correctWord.png"), std::nullopt);
+    EXPECT_TRUE(fakes.files.exists(Directory::Caches, "correctWord.png"));
+    fakes.files.setReadsFail(false);
+    EXPECT_EQ(fakes.files.read(Directory::Caches, "correctWord.png"), "old");
+}
+
 TEST_F(FakesTest, HttpRefusesWhatTheDesktopRefusesAndNothingMore) {
     fakes.http.route("HTTPS://cdn.test/x.png", {200, "x", 0, std::nullopt});
     fakes.http.route("ftp://cdn.test/x.png", {200, "x", 0, std::nullopt});

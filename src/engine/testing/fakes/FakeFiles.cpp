@@ -28,7 +28,7 @@ std::optional<std::string> FakeFiles::read(Directory dir, std::string_view name)
     FileName::check(name);
     record("read", dir, name);
     auto it = files_.find({dir, std::string(name)});
-    if (it == files_.end()) return std::nullopt;
+    if (readsFail_ || it == files_.end()) return std::nullopt;
     return it->second;
 }
 

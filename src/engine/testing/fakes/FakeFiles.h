@@ -32,6 +32,8 @@ public:
     void addResource(const std::string& name, std::string content);
     // While set, every write fails as a full disk would.
     void setWritesFail(bool fail) { writesFail_ = fail; }
+    // While set, every read finds nothing, as an I/O error would; the files stay as they are.
+    void setReadsFail(bool fail) { readsFail_ = fail; }
 
     const std::vector<Call>& calls() const { return calls_; }
     // Every file of a directory, by name.
@@ -45,6 +47,7 @@ private:
     std::map<Key, std::string> files_;
     std::set<Key> folders_;
     bool writesFail_ = false;
+    bool readsFail_ = false;
     mutable std::vector<Call> calls_;
 };
 
