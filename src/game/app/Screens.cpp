@@ -1,6 +1,8 @@
 #include "game/app/Screens.h"
 
 #include "game/menus/PopUpScene.h"
+#include "game/play/GameOverPopUpScene.h"
+#include "game/play/TutorialScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -18,6 +20,25 @@ shell::SplashScene::Services splash(App& app) {
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
 
+// What the play screen's builders draw with.
+play::PlayViewKit playViewKit(App& app) {
+    return {app.engine.display(), app.theme, app.blockColors, app.device, app.localization, app.selection};
+}
+
+play::GameOverPopUpScene::Services winOverlay(App& app) {
+    return {app.engine.scenes(),  playViewKit(app),        app.platform.files,   app.config,
+            app.chances,          app.sound,               app.animations,       app.timers,
+            app.transitions,      app.engine.transitions(), app.engine.timers(), app.securedListeners,
+            app.platform.analytics, app.errorState,        app.platform.system,  app.moreGameViews,
+            app.settings.promotedObjectId, app.settings.promotedStoreUrl, app.log};
+}
+
+play::TutorialScene::Services tutorial(App& app) {
+    return {app.engine.scenes(), playViewKit(app), app.config,     app.animations,
+            app.timers,          app.securedListeners, app.store,  app.fileUtils,
+            app.content,         app.random,       app.log};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -28,6 +49,8 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<play::GameOverPopUpScene>(app, shell::SceneNames::K_GAME_OVER, winOverlay);
+    add<play::TutorialScene>(app, shell::SceneNames::K_TUTORIAL, tutorial);
 }
 
 }  // namespace game
