@@ -447,10 +447,14 @@ void TutorialScene::placeStep(int step) {
             break;
         }
         case 3: {
+            // The text may take three lines above the slots: the next icon goes beside the guide.
             setStepText(step, 0.12 * h);
             const engine::Bounds slots = shownBounds(K_SLOTS);
             aimPointer({slots.center().x, slots.yMax + K_AIM_ROOM}, K_POINT_UP, false);
-            break;
+            const auto& guide = picture(K_POINTING)->child(0);
+            next_->x = guide->x + K_POINTING_WIDTH * 0.75;
+            next_->y = guide->y + K_NEXT_SIZE;
+            return;
         }
         case 4:
         case 5: {
@@ -470,11 +474,11 @@ void TutorialScene::placeStep(int step) {
         case 8:
         case 9:
         case 10: {
-            setStepText(step, 0.18 * h);
+            setStepText(step, 0.12 * h);
             const auto& button = picture(K_SINGLE_JOKER)->child(0);
             const engine::Bounds box = button->localBounds();
             button->x = cx - 60 - box.center().x;
-            button->y = 0.5 * h - box.center().y;
+            button->y = 0.55 * h - box.center().y;
             const engine::Bounds placed = button->contentBounds();
             aimPointer({placed.xMax + K_AIM_ROOM, placed.center().y}, 0, true);
             break;
@@ -487,7 +491,7 @@ void TutorialScene::placeStep(int step) {
         }
         case 12:
         case 13: {
-            setStepText(step, 0.55 * h);
+            setStepText(step, 0.62 * h);
             const engine::Bounds target = shownBounds(step == 12 ? K_STAR : K_BANNER);
             aimPointer({target.center().x, target.yMax + K_AIM_ROOM}, K_POINT_UP, false);
             break;
