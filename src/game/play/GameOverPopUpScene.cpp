@@ -413,7 +413,9 @@ void GameOverPopUpScene::onNext() {
                                        if (auto* host = dynamic_cast<WinOverlayHost*>(parent.get());
                                            host && !parent->isDestroyed())
                                            host->isGameOverSceneHidden();
-                                       s_.scenes.hideOverlay({.effect = engine::SceneEffect::slideUp, .time = K_HIDE_TIME});
+                                       // Unless the play screen has put another overlay in its place.
+                                       if (!isDestroyed())
+                                           s_.scenes.hideOverlay({.effect = engine::SceneEffect::slideUp, .time = K_HIDE_TIME});
                                        shown_ = false;
                                    });
 }
