@@ -43,6 +43,8 @@ void DisplayObject::destroy() {
 }
 
 Affine DisplayObject::localTransform() const {
+    // Most objects are upright: no sine and cosine for them, every frame.
+    if (rotation == 0) return Affine::translation(x, y) * Affine::scaling(xScale, yScale);
     return Affine::translation(x, y) * Affine::rotationDegrees(rotation) * Affine::scaling(xScale, yScale);
 }
 

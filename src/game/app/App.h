@@ -10,6 +10,8 @@
 #include "engine/app/Engine.h"
 #include "engine/desktop/WallClock.h"
 #include "engine/platform/Platform.h"
+#include "game/core/BlockWordToGuessHelper.h"
+#include "game/core/CategoryListHelper.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
@@ -20,7 +22,9 @@
 #include "game/core/ScoringManager1.h"
 #include "game/core/SeededRandom.h"
 #include "game/core/VersionManager.h"
+#include "game/core/WordBlockGameLogic.h"
 #include "game/core/WordContent.h"
+#include "game/core/WordToGuessHelper.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
 #include "game/play/SharedPlayGroundMessageManager.h"
@@ -108,6 +112,13 @@ public:
     core::VersionManager versions;
     core::ScoringManager1 scoring;
     core::ChanceManager chances;
+
+    // The puzzle rules on the stored state: word choice, blocks, the word set-up, and the
+    // entries of the category list.
+    core::WordToGuessHelper words;
+    core::BlockWordToGuessHelper blocks;
+    core::WordBlockGameLogic wordLogic;
+    core::CategoryListHelper categoryLists;
 
     // Texts and the chosen language.
     shell::SharedLocalization localization;

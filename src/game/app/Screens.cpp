@@ -1,5 +1,6 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/CategoryListScene.h"
 #include "game/menus/PopUpScene.h"
 #include "game/play/GameOverPopUpScene.h"
 #include "game/play/TutorialScene.h"
@@ -34,9 +35,27 @@ play::GameOverPopUpScene::Services winOverlay(App& app) {
 }
 
 play::TutorialScene::Services tutorial(App& app) {
-    return {app.engine.scenes(), playViewKit(app), app.config,     app.animations,
-            app.timers,          app.securedListeners, app.store,  app.fileUtils,
-            app.content,         app.random,       app.log};
+    return {app.engine.scenes(), playViewKit(app), app.config,     app.animations,       app.timers,
+            app.securedListeners, app.words,       app.blocks,     app.log};
+}
+
+menus::CategoryListScene::Services categoryList(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .views = {app.engine.display(), app.theme, app.blockColors, app.localization, app.selection,
+                      app.platform.device},
+            .categoryLists = app.categoryLists,
+            .gameStates = app.gameStates,
+            .directories = app.directories,
+            .fileUtils = app.fileUtils,
+            .wordLogic = app.wordLogic,
+            .errorState = app.errorState,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps};
 }
 
 template <class Screen, class MakeServices>
@@ -49,6 +68,7 @@ void add(App& app, const char* name, MakeServices services) {
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
     add<play::GameOverPopUpScene>(app, shell::SceneNames::K_GAME_OVER, winOverlay);
     add<play::TutorialScene>(app, shell::SceneNames::K_TUTORIAL, tutorial);
 }

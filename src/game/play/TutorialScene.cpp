@@ -1,6 +1,5 @@
 #include "game/play/TutorialScene.h"
 
-#include "game/core/BlockWordToGuessHelper.h"
 #include "game/core/StringUtils.h"
 #include "game/menus/LetterBlockViewBuilder.h"
 #include "game/play/JokerViewBuilder.h"
@@ -49,10 +48,7 @@ constexpr double K_POINT_DOWN = 35, K_POINT_UP = -35, K_POINT_UP_RIGHT = -55;
 
 }  // namespace
 
-TutorialScene::TutorialScene(Services services)
-    : s_(services),
-      words_(s_.store, s_.fileUtils, s_.content, s_.random),
-      animation_(s_.timers, s_.animations, lifeline()) {}
+TutorialScene::TutorialScene(Services services) : s_(services), animation_(s_.timers, s_.animations, lifeline()) {}
 
 const char* TutorialScene::stepTextKey(int step) {
     static constexpr std::array<const char*, K_STEP_COUNT> keys = {
@@ -383,14 +379,14 @@ void TutorialScene::showSingleJoker(int step) {
 std::shared_ptr<engine::Group> TutorialScene::buildSampleWord() {
     const engine::Display& d = s_.kit.display;
     auto group = d.newGroup();
-    const auto word = words_.generateBadWord(language());
+    const auto word = s_.words.generateBadWord(language());
     if (!word) {
         s_.log.info("the tutorial found no word to cut");
         return group;
     }
     core::GoodLettersBlock cut;
     try {
-        cut = core::BlockWordToGuessHelper::initGoodLettersBlock(core::StringUtils::upperAscii(*word), s_.random);
+        cut = s_.blocks.initGoodLettersBlock(core::StringUtils::upperAscii(*word));
     } catch (const core::BlockCutError& error) {
         s_.log.info(std::string("the tutorial cannot cut its sample word: ") + error.what());
         return group;

@@ -10,12 +10,9 @@
 // steps, until the overlay closes; all of them belong to the overlay.
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/FileUtils.h"
+#include "game/core/BlockWordToGuessHelper.h"
 #include "game/core/PlayGroundServices.h"
-#include "game/core/RandomSource.h"
-#include "game/core/WordContent.h"
 #include "game/core/WordToGuessHelper.h"
-#include "game/core/loadsave.h"
 #include "game/play/PlayViewKit.h"
 #include "game/play/TutorialOverlayParams.h"
 #include "game/play/TutorialSceneAnimation.h"
@@ -70,10 +67,8 @@ public:
         shell::SharedTimerManager& timers;
         shell::EventListenerUtils& securedListeners;
         // The sample word is a decoy word of the language, cut as the puzzles are.
-        core::loadsave& store;
-        core::FileUtils& fileUtils;
-        const core::WordContent& content;
-        core::RandomSource& random;
+        core::WordToGuessHelper& words;
+        const core::BlockWordToGuessHelper& blocks;
         shell::VRKLog& log;
     };
 
@@ -135,7 +130,6 @@ private:
                 double y) const;
 
     Services s_;
-    core::WordToGuessHelper words_;
     TutorialSceneAnimation animation_;
     std::optional<TutorialOverlayParams> params_;
     std::optional<core::PlayGroundServices> own_;

@@ -15,4 +15,10 @@ struct HomeSceneParams {
     std::optional<std::string> from{};             // "GameScene" from the category list; not read
 };
 
+// What the play screen is entered with: the category to play, given by the category list.
+struct PlaySceneParams {
+    std::string categoryName{};   // the display name: the banner's text
+    std::string categoryIndex{};  // the category code: its record, folder and state file
+};
+
 }  // namespace shell
