@@ -2,6 +2,7 @@
 // next and skip, the next icon's re-arming, the trays, slots and sample words it shows, the
 // "tutorial" setting it writes, and how each step looks at every device profile.
 #include "app/support/GameHarness.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/PlayHostScene.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
@@ -43,14 +44,6 @@ core::GameState1 hyphenatedWord() {
     return word;
 }
 
-core::GameStates language() {
-    core::GameStates states;
-    states.currentTotalCredits = 1250;
-    states.currentTotalChances = 7;
-    states.totalWordGuessed = 37;
-    return states;
-}
-
 // A content of one word in each language, so that the sample word of step 15 is that word.
 class OneWordContent {
 public:
@@ -87,11 +80,7 @@ struct TutorialWorld {
     // The play screen with the word, and the tutorial opened over it as the play screen does.
     void open(const core::GameState1& word = plainWord()) {
         auto& scenes = game.app.engine.scenes();
-        if (host) {
-            scenes.gotoScene(shell::SceneNames::K_HOME);
-            scenes.removeScene(shell::SceneNames::K_PLAYGROUND);
-        }
-        host = apptest::PlayHostScene::enter(game, word, language());
+        host = apptest::PlayHostScene::enter(game, word, playtest::languageOfScenarios());
         hostChildren = host->view().numChildren();
         scenes.showOverlay(K_TUTORIAL, {.isModal = true, .effect = engine::SceneEffect::fade, .params = host->tutorialParams()});
         game.advance(520);
@@ -438,11 +427,6 @@ TEST_P(TutorialPictures, EveryStepStandsInsideTheScreenWithItsTextAndControls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TutorialPictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, TutorialPictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace

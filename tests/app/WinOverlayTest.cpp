@@ -2,6 +2,7 @@
 // perfect line, the medals, the promoted entry, the separator between a word's two parts, Next,
 // and how it looks at every device profile.
 #include "app/support/GameHarness.h"
+#include "app/support/PictureProfiles.h"
 #include "app/support/PlayHostScene.h"
 #include "app/support/RecordingScene.h"
 #include "engine/PixelCheck.h"
@@ -52,12 +53,7 @@ struct WinOverlay : ::testing::Test {
     // The play screen with the word, and the overlay opened over it as the play screen opens it.
     void open(const core::GameState1& word, int wordAchieved = 5, bool perfect = false) {
         game.app.chances.perfectBonus = perfect;
-        if (!host) {
-            core::GameStates language;
-            language.currentTotalCredits = 1250;
-            language.totalWordGuessed = 37;
-            host = apptest::PlayHostScene::enter(game, word, language);
-        }
+        if (!host) host = apptest::PlayHostScene::enter(game, word, playtest::languageOfScenarios());
         openedAt = game.headless.now();
         finalesBefore = soundPlays(shell::SoundDispatcher::SOUND_WINNING_SCREEN);
         game.app.engine.scenes().showOverlay(
@@ -255,12 +251,7 @@ TEST_F(WinOverlay, AWordInTwoPartsKeepsA16UnitGapWithItsGlyphInIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (host) {
-            game.app.engine.scenes().hideOverlay();
-            game.app.engine.scenes().gotoScene(shell::SceneNames::K_HOME);
-            game.app.engine.scenes().removeScene(shell::SceneNames::K_PLAYGROUND);
-            host = nullptr;
-        }
+        host = nullptr;  // a play screen of its own
         open(c.word);
         auto glyph = game.headless.findAs<engine::Text>("winSeparator");
         ASSERT_NE(glyph, nullptr);
@@ -361,12 +352,7 @@ TEST_P(WinOverlayPictures, EveryLookSettlesInsideTheScreenInItsColours) {
     using engine::testpixels::near;
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
-        if (host) {
-            game.app.engine.scenes().hideOverlay();
-            game.app.engine.scenes().gotoScene(shell::SceneNames::K_HOME);
-            game.app.engine.scenes().removeScene(shell::SceneNames::K_PLAYGROUND);
-            host = nullptr;
-        }
+        host = nullptr;  // a play screen of its own
         game.app.selection.modeSelected = look.perfect ? "en" : "fr";
         open(look.word, look.achieved, look.perfect);
         game.advance(3200);
@@ -417,11 +403,6 @@ TEST_P(WinOverlayPictures, EveryLookSettlesInsideTheScreenInItsColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, WinOverlayPictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, WinOverlayPictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace

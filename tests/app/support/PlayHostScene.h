@@ -37,10 +37,15 @@ public:
     play::WinOverlayParams winParams(int wordAchieved) const { return {coins, docks.docks, word_, wordAchieved}; }
     play::TutorialOverlayParams tutorialParams() const { return {word_, language_, category_, factory()}; }
 
-    // Registers the stand-in under the play screen's name and goes to it.
+    // Registers the stand-in under the play screen's name and goes to it; a stand-in entered
+    // before is left for the home screen and removed first, with its overlay.
     static std::shared_ptr<PlayHostScene> enter(GameHarness& game, const core::GameState1& word,
                                                 const core::GameStates& language, const std::string& category = "Fruits") {
         auto& scenes = game.app.engine.scenes();
+        if (scenes.getScene(shell::SceneNames::K_PLAYGROUND)) {
+            scenes.gotoScene(shell::SceneNames::K_HOME);
+            scenes.removeScene(shell::SceneNames::K_PLAYGROUND);
+        }
         const play::PlayViewKit kit{game.app.engine.display(), game.app.theme, game.app.blockColors,
                                     game.app.device,           game.app.localization, game.app.selection};
         scenes.registerScene(shell::SceneNames::K_PLAYGROUND, [kit, word, language, category] {
