@@ -17,13 +17,14 @@ namespace {
 
 namespace SceneNames = shell::SceneNames;
 
-// The game started, with a recorder standing in for the home screen.
+// The game started onto home, with a recorder standing in for the home screen the list goes
+// back to.
 class CategoryListWorld : public bench::HeadlessGame {
 public:
     CategoryListWorld() {
-        apptest::RecordingScene::stand(scenes(), SceneNames::K_HOME);
         startup_.run();
         headless.advance(100);
+        apptest::RecordingScene::stand(scenes(), SceneNames::K_HOME);
     }
 
     engine::SceneManager& scenes() { return app.engine.scenes(); }

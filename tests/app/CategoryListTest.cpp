@@ -25,14 +25,15 @@ using menus::CategoryListScene;
 using menus::CategoryRow;
 namespace SceneNames = shell::SceneNames;
 
-// A started game whose home and play screens are recorders.
+// A game started onto the real home screen, whose later home and play screens are recorders.
 struct CategoryListGame {
     explicit CategoryListGame(apptest::GameOptions options = {}) : game(std::move(options)) {
-        home = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_HOME);
         play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.start();
         game.advance(100);
-        home->entries.clear();  // the splash's hand-over
+        // The home screen shown now is the real one; the list removes it, and going back makes
+        // the recorder.
+        home = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_HOME);
     }
 
     std::string language() const { return game.app.selection.modeSelected.value_or("en"); }

@@ -2,12 +2,10 @@
 // the texts' colour, and the row's parts staying inside it on each device class.
 #include "app/support/GameHarness.h"
 #include "app/support/PictureProfiles.h"
-#include "app/support/RecordingScene.h"
 #include "game/core/BlockColorType.h"
 #include "game/menus/CategoryListModel.h"
 #include "game/menus/CategoryListViewBuilder.h"
 #include "game/menus/CategoryViewBuilder.h"
-#include "game/shell/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +20,7 @@ namespace Builder = menus::CategoryViewBuilder;
 
 struct Rows {
     explicit Rows(const char* device = "iphone-tall") : game({.device = device}) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
     }
 
     menus::CategoryViewServices views() {

@@ -1,6 +1,5 @@
 // The joker gate: the remove joker once per word, the notice the second time, a skip clearing it.
 #include "app/support/GameHarness.h"
-#include "app/support/RecordingScene.h"
 #include "game/core/JokerType.h"
 #include "game/shell/SceneNames.h"
 
@@ -12,8 +11,7 @@ using namespace core::JokerType;
 
 struct JokerGate : ::testing::Test {
     JokerGate() {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
         game.advance(100);
     }
     void send(int kind) {

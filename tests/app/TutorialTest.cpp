@@ -71,8 +71,7 @@ private:
 // The game on the play screen's stand-in, with the tutorial over it.
 struct TutorialWorld {
     explicit TutorialWorld(apptest::GameOptions options = {}) : game(std::move(options)) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
         game.advance(100);
         game.app.selection.modeSelected = "en";
     }
@@ -211,7 +210,7 @@ TEST_F(Tutorial, SkippingAtAnyStepClosesItAndTurnsItOffButLeavingThePlayScreenDo
             EXPECT_EQ(game.overlay(), K_TUTORIAL) << "it fades out";
             game.advance(200);
         } else {
-            game.app.engine.scenes().gotoScene(shell::SceneNames::K_HOME);
+            game.app.engine.scenes().gotoScene(apptest::RecordingScene::K_BLANK);
             game.advance(300);
             EXPECT_EQ(setting(), 1) << "it comes again at the next entry";
         }

@@ -2,6 +2,7 @@
 // perfect line, the medals, the promoted entry, the separator between a word's two parts, Next,
 // and how it looks at every device profile.
 #include "app/support/GameHarness.h"
+#include "app/support/HomeWorld.h"
 #include "app/support/PictureProfiles.h"
 #include "app/support/PlayHostScene.h"
 #include "app/support/RecordingScene.h"
@@ -44,8 +45,7 @@ const core::GameState1& sunrise() {
 
 struct WinOverlay : ::testing::Test {
     explicit WinOverlay(apptest::GameOptions options = {}) : game(std::move(options)) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
         game.advance(100);
         game.app.selection.modeSelected = "en";
     }
@@ -333,7 +333,7 @@ TEST_F(WinOverlay, TheRowBecomesOnePictureThatShakesOrStaysAsItIsWhenThePictureI
 }
 
 // How the overlay looks once it has settled: a perfect word with a medal, and a corrected word
-// in two parts with a medal, at every device profile.
+// in two parts with a medal, both with the promoted entry, at every device profile.
 struct WinOverlayPictures : WinOverlay, ::testing::WithParamInterface<const char*> {
     WinOverlayPictures() : WinOverlay({.device = GetParam()}) {}
 };
@@ -350,6 +350,15 @@ TEST_P(WinOverlayPictures, EveryLookSettlesInsideTheScreenInItsColours) {
         {"corrected", solved("PÂTE-BRISÉE", 3, "-", {"PÂ", "TE", "BRI", "SÉE"}), 30, false},
     };
     using engine::testpixels::near;
+    // The promoted game's banner is in the caches, on disk where the renderer reads it.
+    const auto cache = std::filesystem::path(QUORVANE_SCREENSHOT_DIR) / ".." / "test-caches" / ("win-" + std::string(GetParam()));
+    std::filesystem::remove_all(cache);
+    game.fakes.files.mirrorOnDisk(engine::Directory::Caches, cache);
+    for (const char* language : {"en", "fr"}) {
+        ASSERT_TRUE(game.fakes.files.write(engine::Directory::Caches,
+                                           *online::MoreGameBanner::fileName(language, game.app.settings.promotedObjectId),
+                                           apptest::HomeWorld::picture()));
+    }
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
         host = nullptr;  // a play screen of its own
@@ -368,7 +377,7 @@ TEST_P(WinOverlayPictures, EveryLookSettlesInsideTheScreenInItsColours) {
                 for (double x = box.xMin; x < box.xMax; x += 0.5) found += static_cast<bool>(near(pixel({x, y}), color, 16));
             return found;
         };
-        const std::vector<std::string> parts = {"winTitle", "winPicture", "winMedal", "buttonNext"};
+        const std::vector<std::string> parts = {"winTitle", "winPicture", "winMedal", "winEntry", "buttonNext"};
         for (const auto& name : parts) {
             auto part = find(name);
             ASSERT_NE(part, nullptr) << name;
@@ -397,6 +406,8 @@ TEST_P(WinOverlayPictures, EveryLookSettlesInsideTheScreenInItsColours) {
         EXPECT_GT(countIn({picture.xMin, picture.yMin, picture.xMin + 12, picture.yMax}, apptest::GameHarness::rgbOf(firstColor)), 20);
         const auto medal = find("winMedal")->contentBounds();
         EXPECT_GT(countIn(medal, engine::testpixels::rgb(0xFF, 0xC8, 0x3D)), 20) << "the gold medal";
+        const auto entry = find("winEntry");
+        EXPECT_TRUE(near(pixel({entry->x, entry->y}), apptest::HomeWorld::K_BANNER_COLOR)) << "the promoted game's banner";
         const auto perfect = find("winPerfect")->contentBounds();
         EXPECT_EQ(countIn(perfect, apptest::GameHarness::rgbOf(theme.getColor(shell::ThemeManager::K_POINT_YELLOW))) > 20,
                   look.perfect);

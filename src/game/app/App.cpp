@@ -58,6 +58,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
                         moreGameViews, listeners, log, wallClock}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
               timers, transitions, securedListeners}),
+      tips(store, fileUtils, log),
       jokerGate({timers, popUps}) {
     registerFonts();
 }

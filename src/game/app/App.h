@@ -27,6 +27,7 @@
 #include "game/core/WordToGuessHelper.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
+#include "game/menus/TipsSettingManager.h"
 #include "game/play/SharedPlayGroundMessageManager.h"
 #include "game/online/AchievementHelper.h"
 #include "game/online/AchievementLeaderboardReference.h"
@@ -165,6 +166,8 @@ public:
 
     // Every modal message, and the flag of the one that shows.
     menus::PopUpMenu popUps;
+    // The count of home screen shows, for the tip hand.
+    menus::TipsSettingManager tips;
     // The jokers' one shared rule: the remove joker once per word.
     play::SharedPlayGroundMessageManager jokerGate;
 

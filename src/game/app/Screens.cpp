@@ -1,6 +1,8 @@
 #include "game/app/Screens.h"
 
 #include "game/menus/CategoryListScene.h"
+#include "game/menus/HomeScene.h"
+#include "game/menus/LanguageScene.h"
 #include "game/menus/PopUpScene.h"
 #include "game/play/GameOverPopUpScene.h"
 #include "game/play/TutorialScene.h"
@@ -39,6 +41,47 @@ play::TutorialScene::Services tutorial(App& app) {
             app.securedListeners, app.words,       app.blocks,     app.log};
 }
 
+menus::LanguageScene::Services language(App& app) {
+    return {app.engine.scenes(), app.engine.display(), app.theme,  app.selection,
+            app.sound,           app.animations,       app.timers, app.securedListeners};
+}
+
+menus::HomeScene::Services home(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .system = app.platform.system,
+            .analytics = app.platform.analytics,
+            .theme = app.theme,
+            .blockColors = app.blockColors,
+            .localization = app.localization,
+            .selection = app.selection,
+            .device = app.device,
+            .sound = app.sound,
+            .animations = app.animations,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .store = app.store,
+            .fileUtils = app.fileUtils,
+            .gameStates = app.gameStates,
+            .languages = app.languages,
+            .errorState = app.errorState,
+            .config = app.config,
+            .tips = app.tips,
+            .random = app.random,
+            .log = app.log,
+            .popUps = app.popUps,
+            .internet = app.internet,
+            .email = app.email,
+            .rating = app.rating,
+            .gameCenter = app.gameCenter,
+            .notificationScheduler = app.notificationScheduler,
+            .notificationHelper = app.notificationHelper,
+            .moreGames = app.moreGameServices,
+            .moreGameHelper = app.moreGameHelper};
+}
+
 menus::CategoryListScene::Services categoryList(App& app) {
     return {.scenes = app.engine.scenes(),
             .views = {app.engine.display(), app.theme, app.blockColors, app.localization, app.selection,
@@ -67,7 +110,9 @@ void add(App& app, const char* name, MakeServices services) {
 
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
+    add<menus::HomeScene>(app, shell::SceneNames::K_HOME, home);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::LanguageScene>(app, shell::SceneNames::K_LANGUAGE, language);
     add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
     add<play::GameOverPopUpScene>(app, shell::SceneNames::K_GAME_OVER, winOverlay);
     add<play::TutorialScene>(app, shell::SceneNames::K_TUTORIAL, tutorial);

@@ -7,6 +7,7 @@ namespace game {
 
 Startup::~Startup() {
     if (lifecycle_) app_.engine.runtime().removeSystemListener(*lifecycle_);
+    if (errorHook_) app_.engine.runtime().removeUnhandledErrorListener(*errorHook_);
 }
 
 const std::vector<Startup::Folder>& Startup::folders() {
@@ -26,6 +27,8 @@ void Startup::run() {
     // source seeded. What remains is the screens' registration and the stored state.
     app_.platform.system.hideStatusBar();
     registerScreens(app_);
+    // The home screen's record of unhandled errors, once for the run.
+    errorHook_ = menus::HomeScene::installErrorHandler(app_.engine.runtime(), app_.gameStates, app_.errorState, app_.log);
     app_.localization.init(app_.platform.device.preferredLanguage);
     app_.theme.loadRecordedTheme();
     app_.videoAds.init();

@@ -6,6 +6,7 @@
 //   auto host = apptest::PlayHostScene::enter(game, word, language);
 //   game.app.engine.scenes().showOverlay(K_GAME_OVER, {..., .params = host->winParams(20)});
 #include "app/support/GameHarness.h"
+#include "app/support/RecordingScene.h"
 #include "game/core/PlayGroundServices.h"
 #include "game/play/PlayGroundViews.h"
 #include "game/play/TutorialOverlayParams.h"
@@ -38,12 +39,13 @@ public:
     play::TutorialOverlayParams tutorialParams() const { return {word_, language_, category_, factory()}; }
 
     // Registers the stand-in under the play screen's name and goes to it; a stand-in entered
-    // before is left for the home screen and removed first, with its overlay.
+    // before is left for the blank screen the game started on and removed first, with its
+    // overlay.
     static std::shared_ptr<PlayHostScene> enter(GameHarness& game, const core::GameState1& word,
                                                 const core::GameStates& language, const std::string& category = "Fruits") {
         auto& scenes = game.app.engine.scenes();
         if (scenes.getScene(shell::SceneNames::K_PLAYGROUND)) {
-            scenes.gotoScene(shell::SceneNames::K_HOME);
+            scenes.gotoScene(RecordingScene::K_BLANK);
             scenes.removeScene(shell::SceneNames::K_PLAYGROUND);
         }
         const play::PlayViewKit kit{game.app.engine.display(), game.app.theme, game.app.blockColors,

@@ -5,9 +5,7 @@
 //   playtest::PlayWorld world({.device = "ipad", .deviceLanguage = "fr"});
 //   play::DocksViewBuilder docks(world.kit);
 #include "app/support/GameHarness.h"
-#include "app/support/RecordingScene.h"
 #include "game/play/PlayViewKit.h"
-#include "game/shell/SceneNames.h"
 
 #include <string>
 
@@ -15,8 +13,7 @@ namespace playtest {
 
 struct PlayWorld {
     explicit PlayWorld(apptest::GameOptions options = {}) : game(options) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
         game.app.selection.modeSelected = options.deviceLanguage;
     }
 

@@ -34,6 +34,9 @@ public:
     void setWritesFail(bool fail) { writesFail_ = fail; }
     // While set, every read finds nothing, as an I/O error would; the files stay as they are.
     void setReadsFail(bool fail) { readsFail_ = fail; }
+    // From now on, every file written to dir is also copied on disk under root, and pathFor
+    // names the copy: what reads pictures by path (the renderer) then finds them.
+    void mirrorOnDisk(Directory dir, std::filesystem::path root) { mirrors_[dir] = std::move(root); }
 
     const std::vector<Call>& calls() const { return calls_; }
     // Every file of a directory, by name.
@@ -48,6 +51,7 @@ private:
     std::set<Key> folders_;
     bool writesFail_ = false;
     bool readsFail_ = false;
+    std::map<Directory, std::filesystem::path> mirrors_;
     mutable std::vector<Call> calls_;
 };
 
