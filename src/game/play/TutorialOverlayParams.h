@@ -1,7 +1,8 @@
 #pragma once
-// What the play screen hands the tutorial when it opens it over itself: the word in play, the
-// language state, the category's display name and the play screen's own view-model factory
-// (built from the same three), whose coin and clover counters the tutorial shows.
+// What the play screen hands the tutorial overlay when it opens it over itself: the word in
+// play, the language state, the category's display name and the play screen's view-model
+// factory (whose tray model shares the play screen's block list: the overlay lives on top of
+// the play screen and goes with it).
 #include "game/core/GameState1.h"
 #include "game/core/GameStates.h"
 #include "game/core/PlayGroundServices.h"
@@ -13,8 +14,8 @@ namespace play {
 struct TutorialOverlayParams {
     core::GameState1 gameState;
     core::GameStates gameStates;
-    std::string categoryName;
     core::PlayGroundServices objectGameService;
+    std::string categoryName;
 };
 
 }  // namespace play

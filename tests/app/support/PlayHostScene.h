@@ -36,7 +36,7 @@ public:
     void isGameOverSceneHidden() override { ++hiddenCalls; }
 
     play::WinOverlayParams winParams(int wordAchieved) const { return {coins, docks.docks, word_, wordAchieved}; }
-    play::TutorialOverlayParams tutorialParams() const { return {word_, language_, category_, factory()}; }
+    play::TutorialOverlayParams tutorialParams() const { return {word_, language_, factory(), category_}; }
 
     // Registers the stand-in under the play screen's name and goes to it; a stand-in entered
     // before is left for the blank screen the game started on and removed first, with its
