@@ -293,15 +293,20 @@ TEST_F(WinOverlay, TheRowBecomesOnePictureThatShakesOrStaysAsItIsWhenThePictureI
         game.fakes.files.remove(engine::Directory::Caches, GameOverPopUpScene::K_PICTURE_FILE);
         open(sunrise());
         game.fakes.files.setWritesFail(c.writesFail);
-        game.fakes.files.setReadsFail(c.readsFail);
+        if (c.readsFail) {
+            // Written when the row has landed, read back 100 ms later: it fails in between.
+            ASSERT_GT(until([this] { return game.fakes.files.filesIn(engine::Directory::Caches).count(GameOverPopUpScene::K_PICTURE_FILE) > 0; }), 0);
+            game.fakes.files.failReading(engine::Directory::Caches, GameOverPopUpScene::K_PICTURE_FILE);
+        }
         const int64_t finale = untilFinale();
         game.fakes.files.setWritesFail(false);
-        game.fakes.files.setReadsFail(false);
         ASSERT_GT(finale, 0);
         auto picture = game.headless.findAs<engine::Image>("winPicture");
         EXPECT_EQ(picture != nullptr, c.picture);
         EXPECT_EQ(row()->isVisible, !c.picture) << "the word shows, as a picture or as its row";
-        const auto stored = game.fakes.files.read(engine::Directory::Caches, GameOverPopUpScene::K_PICTURE_FILE);
+        const auto files = game.fakes.files.filesIn(engine::Directory::Caches);
+        const auto found = files.find(GameOverPopUpScene::K_PICTURE_FILE);
+        const auto stored = found != files.end() ? std::optional<std::string>(found->second) : std::nullopt;
         EXPECT_EQ(stored.has_value(), !c.writesFail);
         if (stored) {
             EXPECT_TRUE(engine::sdl::decodesAsPng(*stored));
