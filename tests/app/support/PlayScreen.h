@@ -53,6 +53,8 @@ struct PlayOptions {
     uint32_t seed = 7;
     // The game's own category list instead of a stand-in that only notes its entries.
     bool realCategoryList = false;
+    // The game's own win and tutorial overlays instead of stand-ins.
+    bool realOverlays = false;
 };
 
 class PlayScreen {
@@ -71,8 +73,10 @@ public:
         game.start();
         // After the start-up has registered the game's screens: these stand in for some.
         if (!options.realCategoryList) categoryList = CategoryListStandIn::stand(scenes);
-        winOverlay = RecordingScene::stand(scenes, shell::SceneNames::K_GAME_OVER);
-        tutorial = RecordingScene::stand(scenes, shell::SceneNames::K_TUTORIAL);
+        if (!options.realOverlays) {
+            winOverlay = RecordingScene::stand(scenes, shell::SceneNames::K_GAME_OVER);
+            tutorial = RecordingScene::stand(scenes, shell::SceneNames::K_TUTORIAL);
+        }
         game.advance(100);
         game.app.selection.modeSelected = language;
         game.app.config.doSetProp(shell::GameConfigHelper::K_PROPERTY_TUTORIAL, options.tutorial ? 1 : 0);
