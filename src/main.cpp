@@ -1,6 +1,10 @@
 // Quorvane on the desktop: reads the command line, builds the engine on the real clock, the
 // desktop platform and the game's App, and runs them in a phone-shaped window.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -22,6 +26,20 @@ engine::EngineConfig engineConfig(const engine::CommandLineOptions& options) {
     return {.screenWidth = screen.width, .screenHeight = screen.height, .resourceDir = QUORVANE_RESOURCE_DIR};
 }
 
+// The seed of the game's random draws (the words, the cuts into blocks), from
+// QUORVANE_RANDOM_SEED when it holds a number. Only the journey test sets it, so that the
+// headless twin it runs beside the game draws the same words: the game keeps a word it has
+// drawn in memory until the player leaves it. A player's game takes the clock's.
+std::optional<uint32_t> randomSeed() {
+    const char* text = std::getenv("QUORVANE_RANDOM_SEED");
+    uint32_t seed = 0;
+    if (!text || !*text) return std::nullopt;
+    const auto end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, seed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
+
 int run(const engine::CommandLineOptions& options) {
     engine::SteadyClock clock;
     engine::Engine engine(clock, engineConfig(options));
@@ -38,7 +56,7 @@ int run(const engine::CommandLineOptions& options) {
         if (overlays) overlays->showBanner(message);
     };
     engine::DesktopPlatform desktop(engine.mainQueue(), clock, std::move(setup));
-    game::App app(engine, desktop.platform());
+    game::App app(engine, desktop.platform(), {.randomSeed = randomSeed()});
     overlays.emplace(engine, desktop.system, shell::FontUtils::gameFont_bold);
 
     game::Startup startup(app);

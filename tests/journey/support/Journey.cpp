@@ -1,6 +1,7 @@
 #include "journey/support/Journey.h"
 
 #include "engine/sdl/Canvas.h"
+#include "game/shell/FontUtils.h"
 #include "journey/support/ScreenMatch.h"
 #include "support/ScreenshotDir.h"
 
@@ -25,6 +26,8 @@ constexpr milliseconds kPoll{50};
 // Of the points read, the share that may differ: anti-aliased edges at another scale, and the
 // home screen's tip hand, which blinks on its own timer.
 constexpr double kMaxMismatch = 0.01;
+// Both games draw their words from this seed, so the twin draws what the real game does.
+constexpr uint32_t kSeed = 16;
 // Tall enough for the tallest profile's window at full size (the desktop keeps a margin).
 constexpr const char* kScreen = "1024x1440x24";
 
@@ -45,6 +48,7 @@ Journey::Journey(std::string profile, std::string language)
       display_(kScreen),
       dataDir_(fs::path(QUORVANE_SCREENSHOT_DIR).parent_path() / "journey" / profile_) {
     if (!display_.name()) throw std::runtime_error("Xvfb did not start");
+    waitForDisplay();
     fs::remove_all(dataDir_);
     fs::create_directories(dataDir_);
     const fs::path shots = testsupport::screenshotDir();
@@ -56,10 +60,21 @@ Journey::Journey(std::string profile, std::string language)
 
 Journey::~Journey() = default;
 
+// Xvfb names its display once it listens; a client may still find it not ready to answer.
+void Journey::waitForDisplay() const {
+    const auto until = Clock::now() + kCatchUp;
+    while (testsupport::runTool({"xdotool", "getdisplaygeometry"}, {{"DISPLAY", *display_.name()}}).exitCode != 0) {
+        if (Clock::now() > until) throw std::runtime_error("the virtual display " + *display_.name() + " does not answer");
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
 void Journey::start() {
     if (real_ && real_->process().running()) throw std::runtime_error("the game is still running");
     ++starts_;
-    twin_ = std::make_unique<apptest::GameHarness>(apptest::GameOptions{.device = profile_, .deviceLanguage = language_});
+    twinOverlays_.reset();
+    twin_ = std::make_unique<apptest::GameHarness>(
+        apptest::GameOptions{.device = profile_, .deviceLanguage = language_, .seed = kSeed});
     // The renderer reads the downloaded banners by path: the twin's are files on disk too.
     const fs::path twinCaches = dataDir_ / ("twin-caches-" + std::to_string(starts_));
     fs::remove_all(twinCaches);
@@ -67,7 +82,9 @@ void Journey::start() {
     backend_.answer(twin_->fakes.http, twin_->app.settings);
     adoptFiles();
     auto env = backend_.gameEnv();
-    env.insert({{"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
+    env.insert({{"SDL_AUDIODRIVER", "dummy"},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"QUORVANE_RANDOM_SEED", std::to_string(kSeed)}});
     real_.reset();
     real_ = std::make_unique<RealGame>(RealGameOptions{
         .display = *display_.name(),
@@ -76,6 +93,7 @@ void Journey::start() {
         .dataDir = dataDir_,
         .log = dataDir_ / ("game-" + std::to_string(starts_) + ".log"),
         .env = env});
+    drawOverlaysOnTwin();
     twin_->start();
     twin_->headless.start();
     acted();
@@ -116,7 +134,16 @@ engine::Point Journey::toContent(engine::Point window) const {
     return real().letterbox(twin().app.engine.display().area()).toContent(window);
 }
 
+// A point the player can touch: on the screen. (The twin would take a touch anywhere.)
+void Journey::requireOnScreen(engine::Point content) const {
+    const auto area = twin().app.engine.display().area();
+    if (content.x < 0 || content.y < 0 || content.x > area.width || content.y > area.height)
+        throw std::runtime_error("the point " + std::to_string(content.x) + "," + std::to_string(content.y) +
+                                 " is off the screen");
+}
+
 void Journey::tapAt(engine::Point content) {
+    requireOnScreen(content);
     const engine::Point at = toWindow(content);
     real().click(at);
     acted();
@@ -124,6 +151,8 @@ void Journey::tapAt(engine::Point content) {
 }
 
 void Journey::drag(engine::Point from, engine::Point to, int moves) {
+    requireOnScreen(from);
+    requireOnScreen(to);
     std::vector<engine::Point> path;
     for (int i = 0; i <= moves; ++i) {
         const double t = static_cast<double>(i) / moves;
@@ -143,13 +172,19 @@ void Journey::back() {
     twin().headless.pressBack();
 }
 
-void Journey::adopt(const std::string& document) {
-    const auto until = Clock::now() + kCatchUp;
-    while (!fs::exists(documents() / document)) {
-        if (Clock::now() > until) throw std::runtime_error("the game did not write " + document);
-        std::this_thread::sleep_for(kPoll);
-    }
-    adoptFiles();
+// The spinner while the activity indicator is on, and the banner that the desktop's game
+// network shows for each achievement unlocked, as main.cpp and the desktop platform make them.
+void Journey::drawOverlaysOnTwin() {
+    auto& engine = twin_->app.engine;
+    twinOverlays_.emplace(engine, twin_->fakes.system, shell::FontUtils::gameFont_bold);
+    twinUnlocksShown_ = 0;
+    engine.timers().performWithDelay(
+        0,
+        [this](const engine::TimerEvent&) {
+            for (; twinUnlocksShown_ < twin_->fakes.gameNetwork.unlocks().size(); ++twinUnlocksShown_)
+                twinOverlays_->showBanner("Achievement unlocked");
+        },
+        -1);
 }
 
 void Journey::adoptFiles() {

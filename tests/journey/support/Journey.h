@@ -2,10 +2,11 @@
 // A player's journey through the real game, step by step. The game runs for real (RealGame)
 // and, beside it in the test, its twin: the same game headless on a virtual clock
 // (apptest::GameHarness) at the same device profile, in the same language, on the same stored
-// files. The twin says where things are, by the very layout code of the screens; each touch
-// goes to the real window at that place scaled to the window, and to the twin at the same
-// content point. After each step both wait the same time, and the real window must then show
-// what the twin draws: so the real game has followed, and the next positions hold for it.
+// files, drawing its words from the same seed. The twin says where things are, by the very
+// layout code of the screens; each touch goes to the real window at that place scaled to the
+// window, and to the twin at the same content point. After each step both wait the same time,
+// and the real window must then show what the twin draws: so the real game has followed, and
+// the next positions hold for it.
 //
 //   journey::Journey j("ipad");
 //   j.start();
@@ -17,11 +18,13 @@
 #include "app/support/GameHarness.h"
 #include "journey/support/JourneyBackend.h"
 #include "journey/support/RealGame.h"
+#include "engine/desktop/SystemOverlays.h"
 #include "support/VirtualDisplay.h"
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,14 +56,11 @@ public:
     engine::Point centreOf(const std::string& name) const;
     apptest::GameHarness& twin() const { return *twin_; }
 
+    // Touches at content points on the screen (a point off it throws).
     void tap(const std::string& name) { tapAt(centreOf(name)); }
     void tapAt(engine::Point content);
     void drag(engine::Point from, engine::Point to, int moves = 8);
     void back();
-    // Waits until the real game has written the document, then gives the twin every document
-    // and cached picture the real game holds: what the real game drew at random (a word) the
-    // twin then shows too.
-    void adopt(const std::string& document);
 
     // Both wait ms more after the last action (and the steps seen since); then the window must show what the twin draws, and
     // is saved as <screenshots>/journey-<profile>-<NN>-<step>.png.
@@ -71,11 +71,14 @@ public:
     const std::vector<Step>& steps() const { return steps_; }
 
 private:
+    void waitForDisplay() const;
+    void requireOnScreen(engine::Point content) const;
     void acted();
     engine::Point toWindow(engine::Point content) const;
     engine::Point toContent(engine::Point window) const;
     RealGame& real() const;
     void adoptFiles();
+    void drawOverlaysOnTwin();
     std::filesystem::path shotFile(const std::string& step, const char* suffix = "") const;
 
     std::string profile_, language_;
@@ -84,6 +87,9 @@ private:
     JourneyBackend backend_;
     std::unique_ptr<RealGame> real_;
     std::unique_ptr<apptest::GameHarness> twin_;
+    // What the desktop draws over the screens, drawn over the twin's too.
+    std::optional<engine::SystemOverlays> twinOverlays_;
+    size_t twinUnlocksShown_ = 0;
     std::chrono::steady_clock::time_point lastAction_;
     std::chrono::milliseconds sinceAction_{0};  // the twin's time since then
     std::vector<Step> steps_;
