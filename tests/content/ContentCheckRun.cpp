@@ -1,5 +1,7 @@
 #include "content/ContentCheckRun.h"
 
+#include "support/ChildProcess.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,8 +14,6 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace {
 
 std::string readFile(const std::filesystem::path& path) {
@@ -21,16 +21,6 @@ std::string readFile(const std::filesystem::path& path) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
-}
-
-std::vector<std::string> environment(const std::map<std::string, std::string>& overrides) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    if (!overrides.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
-  }
-  for (const auto& [name, value] : overrides) env.push_back(name + "=" + value);
-  return env;
 }
 
 std::vector<std::string> linesAfter(const std::string& text, const std::string& prefix) {
@@ -70,7 +60,7 @@ ContentCheckRun runContentCheck(const std::vector<std::string>& args, const std:
   std::vector<char*> argv;
   for (auto& a : argStrings) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> envStrings = environment(env);
+  std::vector<std::string> envStrings = testsupport::environmentWith(env);
   std::vector<char*> envp;
   for (auto& e : envStrings) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -69,6 +69,19 @@ void scrollList(Journey& j, double share) {
     j.drag({x, low}, {x, low - share * list.height()});
 }
 
+// Taps, each followed by the step it leads to, seen after its time.
+struct TapStep {
+    const char* target;
+    const char* step;
+    int64_t ms;
+};
+void tapThrough(Journey& j, std::initializer_list<TapStep> steps) {
+    for (const TapStep& s : steps) {
+        j.tap(s.target);
+        j.see(s.step, s.ms);
+    }
+}
+
 // What the real game stored for a category of the English list.
 core::GameState1 storedCategoryState(const Journey& j, const std::string& category) {
     const auto text = readText(j.documents() / core::categoryStatePath("en", category));
@@ -180,22 +193,14 @@ TEST_P(PlayerJourney, FromAFreshStartToAResumedGame) {
     j.see("home-from-the-list", 3000);
 
     // The backend's list is in: "+" leads to the more-games screen, and from there on.
-    j.tap("plusText");
-    j.see("more-games", 2500);
-    j.tap("moreGameSettings");
-    j.see("settings", 2200);
-    j.tap("settingCredits");
-    j.see("credits", 1500);
-    j.tap("backButton");
-    j.see("settings-from-the-credits", 1500);
-    j.tap("backButton");
-    j.see("more-games-from-the-settings", 2500);
-    j.tap("backButton");
-    j.see("home-from-more-games", 3000);
-    j.tap("languageLabel");
-    j.see("language-list", 1200);
-    j.tap("language.fr");
-    j.see("home-in-french", 1500);
+    tapThrough(j, {{"plusText", "more-games", 2500},
+                   {"moreGameSettings", "settings", 2200},
+                   {"settingCredits", "credits", 1500},
+                   {"backButton", "settings-from-the-credits", 1500},
+                   {"backButton", "more-games-from-the-settings", 2500},
+                   {"backButton", "home-from-more-games", 3000},
+                   {"languageLabel", "language-list", 1200},
+                   {"language.fr", "home-in-french", 1500}});
     j.drag(j.centreOf("playBlock"), j.centreOf("targetDot"));
     j.see("category-list-in-french", 1800);
     EXPECT_EQ(j.twin().app.selection.modeSelected, "fr");
@@ -210,10 +215,8 @@ TEST_P(PlayerJourney, FromAFreshStartToAResumedGame) {
     const core::GameState1 left = storedCategoryState(j, category);
     j.start();
     j.see("second-start-home", 4800);
-    j.tap("languageLabel");
-    j.see("second-start-language-list", 1200);
-    j.tap("language.en");
-    j.see("second-start-home-in-english", 1500);
+    tapThrough(j, {{"languageLabel", "second-start-language-list", 1200},
+                   {"language.en", "second-start-home-in-english", 1500}});
     j.drag(j.centreOf("playBlock"), j.centreOf("targetDot"));
     j.see("second-start-category-list", 1800);
     scrollToRow(j, category);

@@ -40,6 +40,10 @@ struct ToolResult {
     std::string out;
 };
 
+// This process's environment as "NAME=value" entries, with the overrides replacing or adding
+// variables.
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& overrides);
+
 // Runs a tool to its end and returns what it printed on its standard output.
 ToolResult runTool(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
 
