@@ -88,12 +88,12 @@ core::GameState1 storedCategoryState(const Journey& j, const std::string& catego
     return core::GameState1::fromJson(nlohmann::json::parse(text));
 }
 
-// Drags the list until the category's row is wholly in view.
-void scrollToRow(Journey& j, const std::string& category) {
+// Drags the list until the category's row is wholly in view; false when it was already.
+bool scrollToRow(Journey& j, const std::string& category) {
     for (int drags = 0; drags < 10; ++drags) {
         const engine::Bounds view = j.find("categoryList")->contentBounds();
         const engine::Bounds row = j.find("category:" + category)->contentBounds();
-        if (row.yMin >= view.yMin && row.yMax <= view.yMax) return;
+        if (row.yMin >= view.yMin && row.yMax <= view.yMax) return drags > 0;
         const double x = view.center().x, low = view.yMin + 0.8 * view.height();
         const double by = std::min(row.yMax - view.yMax + 0.1 * view.height(), 0.6 * view.height());
         j.drag({x, low}, {x, low - by});
@@ -219,8 +219,7 @@ TEST_P(PlayerJourney, FromAFreshStartToAResumedGame) {
                    {"language.en", "second-start-home-in-english", 1500}});
     j.drag(j.centreOf("playBlock"), j.centreOf("targetDot"));
     j.see("second-start-category-list", 1800);
-    scrollToRow(j, category);
-    j.see("second-start-category-list-scrolled", 200);
+    if (scrollToRow(j, category)) j.see("second-start-category-list-scrolled", 200);
     j.tap("category:" + category);
     j.see("second-start-the-word-left-in-play", 3800);
     const auto resumed = playScreen(j)->gameState();
