@@ -2,17 +2,13 @@
 // through SDL's event queue and what the window shows.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/DesktopRunner.h"
+#include "engine/testing/VirtualDisplay.h"
 #include "engine/time/SteadyClock.h"
 #include "EngineTestSupport.h"
 #include "PixelCheck.h"
@@ -23,51 +19,9 @@ using namespace engine::testpixels;
 using engine::testsupport::FunctionScene;
 using engine::testsupport::shotDir;
 
-namespace {
-
-// Xvfb on a free display number, for the length of a test.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c;
-        while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!number.empty()) name_ = ":" + number;
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::optional<std::string>& name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::optional<std::string> name_;
-};
-
-bool haveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
-
-
-}  // namespace
-
 TEST(DesktopRunner, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
-    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
-    VirtualDisplay x;
+    if (!harness::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
+    harness::VirtualDisplay x;
     ASSERT_TRUE(x.name()) << "Xvfb did not start";
     setenv("DISPLAY", x.name()->c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
