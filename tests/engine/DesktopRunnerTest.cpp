@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,53 @@ TEST(DesktopRunner, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
     EXPECT_NEAR(tapped.y, 284, 1.5);
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(near(*drawn, rgb(230, 51, 26), 4));
+}
+
+TEST(DesktopRunner, AnIdleWindowSleepsAndIsDrawnAgainOnlyWhenItChangesOrIsExposed) {
+    if (!harness::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
+    harness::VirtualDisplay x;
+    ASSERT_TRUE(x.name()) << "Xvfb did not start";
+    setenv("DISPLAY", x.name()->c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+
+    SteadyClock clock;
+    Engine engine(clock, {.screenWidth = 640, .screenHeight = 1136});
+    auto block = engine.stage().sceneLayer().insert(Rect::create(100, 100));
+    DesktopRunner runner(engine, "Quorvane test");
+    // Nothing moves but three timers, 200, 300 and 400 ms after the start.
+    int64_t settled = 0;
+    std::vector<int64_t> drawn, late;
+    const int64_t start = clock.nowMs();
+    const auto at = [&](int64_t ms, std::function<void()> then) {
+        engine.timers().performWithDelay(ms, [&, ms, then](const TimerEvent& e) {
+            late.push_back(e.time - start - ms);
+            then();
+        });
+    };
+    at(200, [&] {
+        settled = runner.drawnFrames();
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(runner.window());
+        SDL_PushEvent(&exposed);
+    });
+    at(300, [&] {
+        drawn.push_back(runner.drawnFrames() - settled);
+        block->x += 5;
+    });
+    at(400, [&] {
+        drawn.push_back(runner.drawnFrames() - settled);
+        engine.requestExit();
+    });
+    EXPECT_EQ(runner.run(), 0);
+    EXPECT_GE(settled, 1) << "the first frame is drawn";
+    EXPECT_EQ(drawn, (std::vector<int64_t>{1, 2})) << "drawn again once exposed, and once changed";
+    ASSERT_EQ(late.size(), 3u) << "the sleeping loop wakes for every timer";
+    for (int64_t ms : late) EXPECT_GE(ms, 0) << "no timer fires early";
+    // 400 ms are 20 frames when every frame runs; sleeping, the loop ran only the frames that
+    // had work (the timers', the exposed window's, and the first few while the window opened).
+    EXPECT_LE(engine.frameCount(), 10);
 }
 
 TEST(DesktopRunner, WithNoDisplaySaysSoInOneLine) {
