@@ -99,12 +99,7 @@ private:
     }
     void visit(const Text& t) override {
         word(kText);
-        add(t.text());
-        add(t.font());
-        add(t.fontSize());
-        add(t.boxWidth());
-        add(t.boxHeight());
-        word(static_cast<uint64_t>(t.align()));
+        add(t.cacheKey());
         add(t.fill);
     }
 
