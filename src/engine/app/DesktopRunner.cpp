@@ -1,6 +1,7 @@
 #include "engine/app/DesktopRunner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlInput.h"
@@ -26,6 +27,26 @@ void requireDisplay() {
         throw WindowError("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
+// The game takes no typed text, so it needs no compose sequences; yet starting SDL's X11
+// keyboard makes Xlib read the desktop's whole compose table (some 6,000 lines for a UTF-8
+// locale), about 10 ms of the start. While the window opens Xlib is pointed at an empty table,
+// unless the player chose one; the setting goes once the window is open, so that programs the
+// game starts (a browser, a mail program) read their own.
+class EmptyComposeTable {
+public:
+    EmptyComposeTable() : set_(!SDL_getenv("XCOMPOSEFILE")) {
+        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    }
+    ~EmptyComposeTable() {
+        if (set_) unsetenv("XCOMPOSEFILE");
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+private:
+    bool set_;
+};
+
 void requireVisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
@@ -39,6 +60,7 @@ void requireVisibleDriver() {
 
 DesktopRunner::DesktopRunner(Engine& engine, const std::string& title) : engine_(engine) {
     requireDisplay();
+    const EmptyComposeTable noCompose;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot start the display (") + SDL_GetError() + ")");
     requireVisibleDriver();

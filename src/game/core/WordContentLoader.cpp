@@ -3,6 +3,7 @@
 #include "game/core/CategoryCode.h"
 #include "game/core/StringUtils.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -23,26 +24,46 @@ struct Line {
     throw ContentError(where + ": " + what);
 }
 
-// The lines of a content file, checked for the form every content file shares.
-std::vector<Line> readLines(const std::filesystem::path& file) {
+// The file's bytes in one read; what is not a plain file (a folder) is read as a stream.
+std::string readWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file, 0, "missing or unreadable file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::error_code ec;
+    const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    if (ec || size == 0) {
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+    std::string text(size, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
+// The lines of a content file, checked for the form every content file shares. A file that
+// passes the checks whole (the shipped ones always do) is split without checking each line;
+// one that fails is checked line by line, so that the message names the first line at fault.
+std::vector<Line> readLines(const std::filesystem::path& file) {
+    const std::string text = readWhole(file);
     if (text.empty()) fail(file, 0, "empty file");
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) fail(file, 1, "byte-order mark at the start");
+    const bool wellFormed = text.front() != '\n' && text.find("\n\n") == std::string::npos &&
+                            text.find('\r') == std::string::npos && StringUtils::isValidUtf8(text);
 
     std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     int number = 1;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
-        if (line.find('\r') != std::string::npos) fail(file, number, "carriage return (use LF line endings)");
-        if (line.empty()) fail(file, number, "blank line");
-        if (!StringUtils::isValidUtf8(line)) fail(file, number, "not valid UTF-8");
+        if (!wellFormed) {
+            if (line.find('\r') != std::string::npos) fail(file, number, "carriage return (use LF line endings)");
+            if (line.empty()) fail(file, number, "blank line");
+            if (!StringUtils::isValidUtf8(line)) fail(file, number, "not valid UTF-8");
+        }
         lines.push_back({number, std::move(line)});
         start = end + 1;
         ++number;
