@@ -20,15 +20,27 @@ using namespace engine::testpixels;
 using engine::testsupport::FunctionScene;
 using engine::testsupport::shotDir;
 
-TEST(DesktopRunner, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
-    if (!harness::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
-    harness::VirtualDisplay x;
-    ASSERT_TRUE(x.name()) << "Xvfb did not start";
-    setenv("DISPLAY", x.name()->c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
+namespace {
 
+// A 640 x 1136 engine on the real clock, with an X server of the test's own to open its window on.
+class DesktopRunnerWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!harness::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
+        x.emplace();
+        ASSERT_TRUE(x->name()) << "Xvfb did not start";
+        setenv("DISPLAY", x->name()->c_str(), 1);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    std::optional<harness::VirtualDisplay> x;
     SteadyClock clock;
-    Engine engine(clock, {.screenWidth = 640, .screenHeight = 1136});
+    Engine engine{clock, {.screenWidth = 640, .screenHeight = 1136}};
+};
+
+}  // namespace
+
+TEST_F(DesktopRunnerWindow, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
     engine.display().setBackgroundColor(1, 1, 1);
     std::vector<std::string> log;
     Point tapped;
@@ -87,15 +99,7 @@ TEST(DesktopRunner, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
     EXPECT_TRUE(near(*drawn, rgb(230, 51, 26), 4));
 }
 
-TEST(DesktopRunner, AnIdleWindowSleepsAndIsDrawnAgainOnlyWhenItChangesOrIsExposed) {
-    if (!harness::VirtualDisplay::available()) GTEST_SKIP() << "Xvfb is not installed";
-    harness::VirtualDisplay x;
-    ASSERT_TRUE(x.name()) << "Xvfb did not start";
-    setenv("DISPLAY", x.name()->c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
-
-    SteadyClock clock;
-    Engine engine(clock, {.screenWidth = 640, .screenHeight = 1136});
+TEST_F(DesktopRunnerWindow, AnIdleWindowSleepsAndIsDrawnAgainOnlyWhenItChangesOrIsExposed) {
     auto block = engine.stage().sceneLayer().insert(Rect::create(100, 100));
     DesktopRunner runner(engine, "Quorvane test");
     // Nothing moves but three timers, 200, 300 and 400 ms after the start.
