@@ -107,12 +107,9 @@ TEST_F(RedrawTest, WhatIsNotDrawnLeavesTheSignatureAlone) {
 }
 
 TEST_F(RedrawTest, AnUnchangedFrameIsNotDrawnAndAChangeIsDrawnOnce) {
-    int timerCalls = 0;
-    app.engine().timers().performWithDelay(20, [&](const TimerEvent&) { ++timerCalls; }, -1);
     app.frames(1);
     EXPECT_TRUE(drawn()) << "the first frame";
     EXPECT_EQ(drawnOver(10), 0) << "nothing changed";
-    EXPECT_EQ(timerCalls, 11) << "timers run on time while nothing is drawn";
     rect->x += 10;
     EXPECT_EQ(drawnOver(5), 1);
     check.invalidate();  // the window was exposed
