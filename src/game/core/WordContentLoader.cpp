@@ -4,9 +4,9 @@
 #include "game/core/StringUtils.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <vector>
 
 namespace core::WordContentLoader {
@@ -24,20 +24,13 @@ struct Line {
     throw ContentError(where + ": " + what);
 }
 
-// The file's bytes in one read; what is not a plain file (a folder) is read as a stream.
+// The file's bytes, in as few reads as it takes (one for any word file).
 std::string readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) fail(file, 0, "missing or unreadable file");
-    std::error_code ec;
-    const auto size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
-    if (ec || size == 0) {
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        return buffer.str();
-    }
-    std::string text(size, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::string text;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
     return text;
 }
 
