@@ -1,25 +1,22 @@
 // The pop-ups over a screen: kinds, openings, each kind's tap sequence and timings, one pop-up
 // at a time, the back key, and how each looks at every device profile.
 #include "app/support/GameHarness.h"
-#include "app/support/RecordingScene.h"
+#include "app/support/PictureProfiles.h"
 #include "engine/PixelCheck.h"
 #include "game/menus/PopUpMenu.h"
 #include "game/shell/SceneNames.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 using menus::PopUpMenu;
 using shell::SceneNames::K_POP_UP;
 
-// A game on a screen that stands in for home, with nothing of its own.
+// A game on a blank screen, with nothing of its own.
 struct PopUps : ::testing::Test {
     explicit PopUps(apptest::GameOptions options = {}) : game(std::move(options)) {
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
-        game.start();
+        game.startOnBlank();
         game.advance(100);
     }
 
@@ -265,11 +262,6 @@ TEST_P(PopUpPictures, EachKindIsDrawnInsideTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, PopUpPictures, ::testing::Values("iphone-sd", "iphone-hd", "iphone-tall", "ipad"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Profiles, PopUpPictures, apptest::pictureProfiles(), apptest::profileTestName);
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using shell::SceneNames::K_HOME;
@@ -15,26 +17,46 @@ using shell::SceneNames::K_SPLASH;
 
 struct Splash : ::testing::Test {
     apptest::GameHarness game;
-    std::shared_ptr<apptest::RecordingScene::Log> home = apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
 
     bool musicPlays() const {
         const auto& channels = game.fakes.audio.channels();
         return channels.count(30) && game.fakes.audio.pathOf(channels.at(30).sound).ends_with("/assets/sounds/test.mp3");
     }
+    size_t homeShows() const {
+        const auto& events = game.fakes.analytics.events();
+        return static_cast<size_t>(std::count(events.begin(), events.end(), "Screen_Home"));
+    }
 };
 
-TEST_F(Splash, StartsAnalyticsAndHandsOverToHomeOnceWithItsOwnName) {
+TEST_F(Splash, StartsAnalyticsAndHandsOverToHomeOnce) {
     game.start();
-    game.advance(100);
     EXPECT_EQ(game.fakes.analytics.key(), game.app.settings.analyticsKey);
+    EXPECT_EQ(game.currentScene(), K_HOME);
+    EXPECT_EQ(game.previousScene(), K_SPLASH);
+    // Home knows it was opened from the splash: it does not slide in, and waits for the title
+    // with the activity indicator on.
+    auto home = game.headless.find("home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->x, 0);
+    EXPECT_TRUE(game.fakes.system.isActivityIndicatorOn());
+    game.advance(100);
+    EXPECT_EQ(home->x, 0);
+    EXPECT_EQ(homeShows(), 2u);  // logged at "will" and at "did" of one show
+}
+
+TEST_F(Splash, HandsOverWithItsOwnName) {
+    // A second splash, over a recorder standing in for home, shows what the splash sends.
+    game.start();
+    auto home = apptest::RecordingScene::stand(game.app.engine.scenes(), K_HOME);
+    game.app.engine.scenes().removeScene(K_HOME);
+    game.app.engine.scenes().gotoScene(K_SPLASH);
+    game.advance(100);
     ASSERT_EQ(home->entries.size(), 1u);
     const auto* params = std::any_cast<shell::HomeSceneParams>(&home->entries[0]);
     ASSERT_NE(params, nullptr);
     EXPECT_EQ(params->sceneName, K_SPLASH);
     EXPECT_EQ(params->displayedSignIn, "no");
     EXPECT_EQ(params->from, std::nullopt);
-    EXPECT_EQ(game.currentScene(), K_HOME);
-    EXPECT_EQ(game.previousScene(), K_SPLASH);
 }
 
 TEST_F(Splash, AFirstLaunchWritesBothSwitchesAndStartsTheMusic) {
@@ -57,7 +79,6 @@ TEST_F(Splash, StoppedSwitchesKeepTheMusicOffAndTheEffectsSilent) {
     for (const Case c : {Case{"stop", "playing", false, true}, Case{"playing", "stop", true, false},
                          Case{"stop", "stop", false, false}}) {
         apptest::GameHarness fresh;
-        apptest::RecordingScene::stand(fresh.app.engine.scenes(), K_HOME);
         fresh.writeDocument("backgroundsound", std::string(R"([")") + c.music + R"("])");
         fresh.writeDocument("soundfile", std::string(R"([")") + c.effects + R"("])");
         fresh.start();
@@ -71,13 +92,17 @@ TEST_F(Splash, StoppedSwitchesKeepTheMusicOffAndTheEffectsSilent) {
 }
 
 TEST_F(Splash, ItsRemovalStopsTheTimersOfItsKey) {
-    game.start();
-    int fired = 0;
+    // Filed before the start: home removes the splash at its first show.
+    int splashFired = 0, otherFired = 0;
     game.app.timers.performWithDelay(shell::SharedTimerManager::K_SCENE_SPLASH, 100,
-                                     [&](const engine::TimerEvent&) { ++fired; });
-    game.app.engine.scenes().removeScene(K_SPLASH);
+                                     [&](const engine::TimerEvent&) { ++splashFired; });
+    game.app.timers.performWithDelay(shell::SharedTimerManager::K_SCENE_MORE_GAME, 100,
+                                     [&](const engine::TimerEvent&) { ++otherFired; });
+    game.start();
+    EXPECT_EQ(game.app.engine.scenes().getScene(K_SPLASH), nullptr);
     game.advance(200);
-    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(splashFired, 0);
+    EXPECT_EQ(otherFired, 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The start-up sequence on a fresh data folder and on a used one, and the life-cycle handler.
 #include "app/support/GameHarness.h"
-#include "app/support/RecordingScene.h"
 #include "game/shell/SceneNames.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@ namespace {
 
 struct Start : ::testing::Test {
     apptest::GameHarness game;
-    std::shared_ptr<apptest::RecordingScene::Log> home =
-        apptest::RecordingScene::stand(game.app.engine.scenes(), shell::SceneNames::K_HOME);
 
     // Where the first call of that operation on that name stands among the files' calls.
     long firstCall(const std::string& operation, const std::string& name) const {
@@ -80,7 +77,6 @@ TEST_F(Start, TheStoredLanguageChoosesTheContentWhileTextsFollowTheDevice) {
     for (const Case c : {Case{R"("fr")", "en", "fr"}, Case{R"("en")", "fr", "en"}, Case{nullptr, "fr", "fr"},
                          Case{R"("de")", "en", "en"}, Case{"{broken", "fr", "fr"}}) {
         apptest::GameHarness fresh({.deviceLanguage = c.device});
-        apptest::RecordingScene::stand(fresh.app.engine.scenes(), shell::SceneNames::K_HOME);
         if (c.stored) fresh.writeDocument("languageFile", c.stored);
         fresh.start();
         const std::string label = c.stored ? c.stored : "none";
@@ -100,7 +96,34 @@ TEST_F(Start, ASecondStartDoesNothing) {
     const size_t calls = game.fakes.files.calls().size();
     game.start();
     EXPECT_EQ(game.fakes.files.calls().size(), calls);
-    EXPECT_EQ(home->entries.size(), 1u);
+    const auto& events = game.fakes.analytics.events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Screen_Home"), 2);  // one show: "will" and "did"
+}
+
+TEST_F(Start, AFirstStartAsksTheBackendForItsThreeClassesAndASecondWithinFiveDaysDoesNot) {
+    const auto queries = [](const apptest::GameHarness& g) {
+        std::vector<std::string> classes;
+        for (const auto& sent : g.fakes.http.sent())
+            if (auto at = sent.url.find("classes/"); at != std::string::npos) classes.push_back(sent.url.substr(at));
+        return classes;
+    };
+    const std::string backend = game.app.settings.backendUrl;
+    engine::FakeRoute empty;
+    empty.body = R"({"results":[]})";
+    for (const char* name : {"Credits", "MoreGameStatus", "MoreGames"}) game.fakes.http.route(backend + "classes/" + name + "?", empty);
+    game.start();
+    EXPECT_EQ(queries(game), (std::vector<std::string>{"classes/Credits?", "classes/MoreGameStatus?", "classes/MoreGames?"}));
+    game.advance(100);
+    EXPECT_GT(game.documentJson("MoreGameData/moregame-data").value("lastUpdatedDate", 0), 0);
+
+    apptest::GameHarness again;
+    for (const auto& [name, text] : game.fakes.files.filesIn(engine::Directory::Documents)) {
+        if (name.find('/') == std::string::npos) again.writeDocument(name, text);
+    }
+    again.fakes.files.createDirectory(engine::Directory::Documents, "MoreGameData");
+    again.writeDocument("MoreGameData/moregame-data", *game.document("MoreGameData/moregame-data"));
+    again.start();
+    EXPECT_TRUE(queries(again).empty());
 }
 
 TEST_F(Start, TheVideoAdNetworkIsStartedOnce) {
@@ -117,7 +140,6 @@ TEST_F(Start, RemindersAreScheduledOnSuspendOnlyWithNotifAtExactlyOneAndCancelle
     for (const Case c : {Case{nullptr, false}, Case{R"({"notif":0})", false}, Case{R"({"notif":2})", false},
                          Case{R"({"notif":1})", true}}) {
         apptest::GameHarness fresh;
-        apptest::RecordingScene::stand(fresh.app.engine.scenes(), shell::SceneNames::K_HOME);
         if (c.settings) fresh.writeDocument("userdefault.txt", c.settings);
         fresh.start();
         fresh.app.notificationScheduler.currentWord = "PLANET";

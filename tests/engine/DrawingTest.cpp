@@ -149,6 +149,28 @@ TEST_F(DrawingTest, AContainerClipsWhatIsOutsideItsBox) {
     EXPECT_TRUE(near(px(shot.get(), 250, 240), rgb(26, 51, 102)));
 }
 
+TEST_F(DrawingTest, WhatAClipLeavesOutIsSkippedButWhatReachesIntoItIsDrawn) {
+    // The clip spans y 190 to 290. Each object sits wholly above it by its box; only the text,
+    // whose lines run past its box, reaches into it.
+    auto box = at(display.newContainer(200, 100), 160, 240);
+    auto text = box->insert(display.newText({.text = "MM\nMM\nMM\nMM", .font = "Nexa Bold", .fontSize = 30,
+                                             .width = 120, .height = 10}));
+    text->anchorY = 0;
+    text->y = -65;  // box from -65 to -55, lines down to about +60
+    text->setFillColor(1, 0, 0);
+    auto above = box->insert(display.newRect(40, 10));
+    above->x = 80;
+    above->y = -60;
+    above->setFillColor(0, 1, 0);
+    SurfacePtr shot = shots.captureStage();
+    bool red = false;
+    for (double y = 192; y < 288 && !red; y += 1) {
+        for (double x = 100; x < 220 && !red; x += 1) red = near(px(shot.get(), x, y), rgb(255, 0, 0), 40);
+    }
+    EXPECT_TRUE(red) << "the text's later lines show inside the clip";
+    EXPECT_TRUE(near(px(shot.get(), 240, 185), rgb(26, 51, 102))) << "nothing outside the clip";
+}
+
 TEST_F(DrawingTest, ASavedGroupIsCutOutOnATransparentGround) {
     auto group = at(display.newGroup(), 100, 100);
     auto a = group->insert(display.newRect(40, 20));

@@ -6,7 +6,7 @@
 
 #include "engine/desktop/DesktopFiles.h"
 #include "engine/desktop/DesktopHttp.h"
-#include "platform/LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "platform/TestSupport.h"
 
 using namespace engine;

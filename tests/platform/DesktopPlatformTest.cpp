@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/desktop/DesktopPlatform.h"
-#include "platform/LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "platform/TestSupport.h"
 
 using namespace engine;

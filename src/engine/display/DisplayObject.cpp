@@ -43,8 +43,8 @@ void DisplayObject::destroy() {
 }
 
 Affine DisplayObject::localTransform() const {
-    // Most objects are never turned: the renderer asks every frame for each, so skip the trig.
-    if (rotation == 0) return {xScale, 0, 0, yScale, x, y};
+    // Most objects are upright: no sine and cosine for them, every frame.
+    if (rotation == 0) return Affine::translation(x, y) * Affine::scaling(xScale, yScale);
     return Affine::translation(x, y) * Affine::rotationDegrees(rotation) * Affine::scaling(xScale, yScale);
 }
 

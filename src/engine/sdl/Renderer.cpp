@@ -123,6 +123,14 @@ std::optional<SDL_Rect> Renderer::pushClip(const Bounds& pixels) {
     return previous;
 }
 
+bool Renderer::clippedAway(const Bounds& local) const {
+    if (!clip_ || local.isEmpty()) return false;
+    const Bounds b = matrix_.applyToBounds(local);
+    constexpr double margin = 1;  // a filtered edge may reach one pixel further
+    return b.xMax + margin < clip_->x || b.yMax + margin < clip_->y || b.xMin - margin > clip_->x + clip_->w ||
+           b.yMin - margin > clip_->y + clip_->h;
+}
+
 void Renderer::popClip(const std::optional<SDL_Rect>& previous) {
     clip_ = previous;
     SDL_RenderSetClipRect(target_, previous ? &*previous : nullptr);
@@ -140,7 +148,11 @@ void Renderer::fillBox(const Bounds& local, Color color) {
     if (matrix_.isAxisAligned()) {
         const SDL_FRect r = toRect(matrix_.applyToBounds(local));
         SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        // An opaque fill covers what is below it whatever the blending: copying its colour
+        // gives the same pixels, without the software renderer's blend of every pixel.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(target_, &r);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
         return;
     }
     if (asTurn(matrix_)) {  // turned: a picture of the box, turned by SDL, has smooth edges
@@ -304,6 +316,7 @@ void Renderer::visit(const Line& line) {
 }
 
 void Renderer::visit(const Image& image) {
+    if (clippedAway(image.localBounds())) return;
     const Picture* p = picture(images_, image.cacheKey(), [&]() -> SurfacePtr {
         SurfacePtr s(IMG_Load(image.file().string().c_str()));
         if (!s) std::fprintf(stderr, "quorvane: cannot read the picture %s: %s\n", image.file().string().c_str(),
@@ -315,6 +328,13 @@ void Renderer::visit(const Image& image) {
 
 void Renderer::visit(const Text& text) {
     if (text.text().empty()) return;
+    // The picture of a text starts at its box's top left and is as high as its lines when they
+    // run past the box; a unit more either way covers the rounding to whole pixels.
+    const Bounds shown = text.localBounds();
+    if (clippedAway({shown.xMin, shown.yMin, shown.xMin + text.width() + 1,
+                     shown.yMin + std::max(text.height(), text.layout().height) + 1})) {
+        return;
+    }
     const Picture* p = picture(texts_, text.cacheKey(), [&] { return fonts_.render(text); });
     if (!p) return;
     const double s = fonts_.scaleFactor();

@@ -79,6 +79,10 @@ private:
     // rectangles are drawn with.
     const Picture* roundedMask(int width, int height, double radius);
     SDL_Color toSdl(Color c) const;
+    // True when a box of the current object, through the current transform, lies wholly
+    // outside the clip: nothing of it would show, so it is not drawn (the rows of a long
+    // scrolled list, for instance).
+    bool clippedAway(const Bounds& local) const;
     std::optional<SDL_Rect> pushClip(const Bounds& pixels);
     void popClip(const std::optional<SDL_Rect>& previous);
 

@@ -9,7 +9,7 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
     : engine(running),
       platform(services),
       settings(options.settings ? *options.settings : BuildSettings::load(running.config().resourceDir)),
-      wallClock(options.wallClock ? *options.wallClock : engine::systemWallClock()),
+      wallClock(std::move(options.wallClock)),
       log(std::move(options.logSink)),
       fileStore(platform.files),
       coreAnalytics(platform.analytics),
@@ -23,6 +23,10 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       guids(store, fileUtils, random),
       languages(gameStates, content),
       versions({fileStore, fileUtils, store, errorState, gameStates, guids, languages, log}),
+      words(store, fileUtils, content, random),
+      blocks(words, random),
+      wordLogic(words, blocks, chances),
+      categoryLists(gameStates, content),
       localization(store, log),
       selection(store, fileUtils, log),
       config(store, fileUtils, log),
@@ -46,8 +50,16 @@ App::App(engine::Engine& running, engine::Platform services, AppOptions options)
       achievementReference(settings.gameNetwork),
       achievements({platform.gameNetwork, store, fileUtils, fileStore, internet, achievementReference, log}),
       gameCenter({platform.gameNetwork, platform.system, achievements, log}),
+      backend(platform.http, log, {.endpoint = settings.backendUrl}),
+      moreGameHelper(store, fileUtils, wallClock),
+      adsStatus(store),
+      moreGameViews({engine.display(), platform.files, selection, theme, moreGameHelper}),
+      moreGameServices({platform.http, platform.files, settings, backend, moreGameHelper, adsStatus, gameStates,
+                        moreGameViews, listeners, log, wallClock}),
       popUps({engine.scenes(), engine.display(), theme, localization, selection, sound, platform.analytics, animations,
-              timers, transitions, securedListeners}) {
+              timers, transitions, securedListeners}),
+      tips(store, fileUtils, log),
+      jokerGate({timers, popUps}) {
     registerFonts();
 }
 

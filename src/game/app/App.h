@@ -10,6 +10,8 @@
 #include "engine/app/Engine.h"
 #include "engine/desktop/WallClock.h"
 #include "engine/platform/Platform.h"
+#include "game/core/BlockWordToGuessHelper.h"
+#include "game/core/CategoryListHelper.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/DirectoryHelper.h"
 #include "game/core/ErrorStateTrackingHelper.h"
@@ -20,9 +22,13 @@
 #include "game/core/ScoringManager1.h"
 #include "game/core/SeededRandom.h"
 #include "game/core/VersionManager.h"
+#include "game/core/WordBlockGameLogic.h"
 #include "game/core/WordContent.h"
+#include "game/core/WordToGuessHelper.h"
 #include "game/core/loadsave.h"
 #include "game/menus/PopUpMenu.h"
+#include "game/menus/TipsSettingManager.h"
+#include "game/play/SharedPlayGroundMessageManager.h"
 #include "game/online/AchievementHelper.h"
 #include "game/online/AchievementLeaderboardReference.h"
 #include "game/online/EmailHelper.h"
@@ -32,6 +38,11 @@
 #include "game/online/NotificationSchedulerHelper.h"
 #include "game/online/RatingManager.h"
 #include "game/online/VungleAds.h"
+#include "game/online/AdsStatusHelper.h"
+#include "game/online/BackendRestClient.h"
+#include "game/online/MoreGameHelper.h"
+#include "game/online/MoreGameServices.h"
+#include "game/online/MoreGameViewBuilder.h"
 #include "game/shell/AnimationProvider.h"
 #include "game/shell/BackNavigationUtils.h"
 #include "game/shell/BlockColorHelper.h"
@@ -68,9 +79,8 @@ struct AppOptions {
     // The folder whose assets/words/final holds the word content; by default the resource
     // folder (tests give a small fixture).
     std::optional<std::filesystem::path> contentRoot{};
-    // The calendar time in seconds since the epoch, UTC; by default the system's (tests set
-    // the date).
-    std::optional<engine::WallClock> wallClock{};
+    // The calendar clock, seconds since the epoch; by default the system's (tests set the date).
+    engine::WallClock wallClock = engine::systemWallClock();
 };
 
 class App {
@@ -103,6 +113,13 @@ public:
     core::VersionManager versions;
     core::ScoringManager1 scoring;
     core::ChanceManager chances;
+
+    // The puzzle rules on the stored state: word choice, blocks, the word set-up, and the
+    // entries of the category list.
+    core::WordToGuessHelper words;
+    core::BlockWordToGuessHelper blocks;
+    core::WordBlockGameLogic wordLogic;
+    core::CategoryListHelper categoryLists;
 
     // Texts and the chosen language.
     shell::SharedLocalization localization;
@@ -140,10 +157,19 @@ public:
     online::AchievementHelper achievements;
     online::GameCenterManager gameCenter;
 
+    // The backend sync and the cross-promotion cache with its banner views.
+    online::BackendRestClient backend;
+    online::MoreGameHelper moreGameHelper;
+    online::AdsStatusHelper adsStatus;
+    online::MoreGameViewBuilder moreGameViews;
+    online::MoreGameServices moreGameServices;
+
     // Every modal message, and the flag of the one that shows.
     menus::PopUpMenu popUps;
-
-    // Still to come, made here in its turn: the backend sync.
+    // The count of home screen shows, for the tip hand.
+    menus::TipsSettingManager tips;
+    // The jokers' one shared rule: the remove joker once per word.
+    play::SharedPlayGroundMessageManager jokerGate;
 
 private:
     void registerFonts();

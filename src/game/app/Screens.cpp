@@ -1,5 +1,8 @@
 #include "game/app/Screens.h"
 
+#include "game/menus/CategoryListScene.h"
+#include "game/menus/HomeScene.h"
+#include "game/menus/LanguageScene.h"
 #include "game/menus/PopUpScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
@@ -18,6 +21,66 @@ shell::SplashScene::Services splash(App& app) {
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
 
+menus::LanguageScene::Services language(App& app) {
+    return {app.engine.scenes(), app.engine.display(), app.theme,  app.selection,
+            app.sound,           app.animations,       app.timers, app.securedListeners};
+}
+
+menus::HomeScene::Services home(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .system = app.platform.system,
+            .analytics = app.platform.analytics,
+            .theme = app.theme,
+            .blockColors = app.blockColors,
+            .localization = app.localization,
+            .selection = app.selection,
+            .device = app.device,
+            .sound = app.sound,
+            .animations = app.animations,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .store = app.store,
+            .fileUtils = app.fileUtils,
+            .gameStates = app.gameStates,
+            .languages = app.languages,
+            .errorState = app.errorState,
+            .config = app.config,
+            .tips = app.tips,
+            .random = app.random,
+            .log = app.log,
+            .popUps = app.popUps,
+            .internet = app.internet,
+            .email = app.email,
+            .rating = app.rating,
+            .gameCenter = app.gameCenter,
+            .notificationScheduler = app.notificationScheduler,
+            .notificationHelper = app.notificationHelper,
+            .moreGames = app.moreGameServices,
+            .moreGameHelper = app.moreGameHelper};
+}
+
+menus::CategoryListScene::Services categoryList(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .views = {app.engine.display(), app.theme, app.blockColors, app.localization, app.selection,
+                      app.platform.device},
+            .categoryLists = app.categoryLists,
+            .gameStates = app.gameStates,
+            .directories = app.directories,
+            .fileUtils = app.fileUtils,
+            .wordLogic = app.wordLogic,
+            .errorState = app.errorState,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -27,7 +90,10 @@ void add(App& app, const char* name, MakeServices services) {
 
 void registerScreens(App& app) {
     add<shell::SplashScene>(app, shell::SceneNames::K_SPLASH, splash);
+    add<menus::HomeScene>(app, shell::SceneNames::K_HOME, home);
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
+    add<menus::LanguageScene>(app, shell::SceneNames::K_LANGUAGE, language);
+    add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
 }
 
 }  // namespace game

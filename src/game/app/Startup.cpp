@@ -7,6 +7,7 @@ namespace game {
 
 Startup::~Startup() {
     if (lifecycle_) app_.engine.runtime().removeSystemListener(*lifecycle_);
+    if (errorHook_) app_.engine.runtime().removeUnhandledErrorListener(*errorHook_);
 }
 
 const std::vector<Startup::Folder>& Startup::folders() {
@@ -26,6 +27,8 @@ void Startup::run() {
     // source seeded. What remains is the screens' registration and the stored state.
     app_.platform.system.hideStatusBar();
     registerScreens(app_);
+    // The home screen's record of unhandled errors, once for the run.
+    errorHook_ = menus::HomeScene::installErrorHandler(app_.engine.runtime(), app_.gameStates, app_.errorState, app_.log);
     app_.localization.init(app_.platform.device.preferredLanguage);
     app_.theme.loadRecordedTheme();
     app_.videoAds.init();
@@ -36,6 +39,9 @@ void Startup::run() {
     app_.selection.chooseAtStart(app_.localization.currentLanguage());
     app_.guids.loadGUID();
     app_.errorState.loadErrorStateScene();
+    // Returns at once; the replies come in later frames, so the version check below never sees
+    // starting values received in this launch.
+    app_.moreGameServices.syncDatafromParseServer();
     app_.versions.checkVersion();
     app_.config.loadConfig();
     // The game network's sign-in is offered once per launch: the home screen writes this marker.

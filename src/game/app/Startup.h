@@ -7,6 +7,7 @@
 // The Startup must live as long as the App runs: its life-cycle handler goes with it.
 #include "engine/core/ListenerList.h"
 #include "game/app/App.h"
+#include "game/menus/HomeScene.h"
 
 #include <optional>
 
@@ -30,7 +31,7 @@ public:
     };
     static const std::vector<Folder>& folders();
 
-    static constexpr const char* K_GAMECENTER_FILE = "gamecenterFile";
+    static constexpr const char* K_GAMECENTER_FILE = menus::HomeScene::K_GAMECENTER_FILE;
 
 private:
     void createFolders();
@@ -40,6 +41,7 @@ private:
     App& app_;
     bool ran_ = false;
     std::optional<engine::ListenerId> lifecycle_;
+    std::optional<engine::ListenerId> errorHook_;
 };
 
 }  // namespace game

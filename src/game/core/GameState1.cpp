@@ -5,6 +5,14 @@
 
 namespace core {
 
+std::string categoryFolder(const std::string& language, const std::string& categoryCode) {
+    return "NewGameState/" + language + "/" + categoryCode;
+}
+
+std::string categoryStatePath(const std::string& language, const std::string& categoryCode) {
+    return categoryFolder(language, categoryCode) + "/" + categoryCode;
+}
+
 GameState1 spawnDefaultGameState1() {
     GameState1 state;
     state.wordState = Json::array();

@@ -43,6 +43,11 @@ struct GameState1 {
     bool operator==(const GameState1&) const = default;
 };
 
+// The category's folder in the documents directory, "NewGameState/<lang>/<code>", and its
+// state file inside it, named after the code.
+std::string categoryFolder(const std::string& language, const std::string& categoryCode);
+std::string categoryStatePath(const std::string& language, const std::string& categoryCode);
+
 // A new category state with every field at its default, a fresh WordToGuess and two fresh
 // PlayerDataRecords.
 GameState1 spawnDefaultGameState1();

@@ -26,6 +26,15 @@ std::vector<std::string> letters(std::string_view word) {
     return result;
 }
 
+std::string_view cutAtLetter(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    // Step back over the letter that the limit falls into: its continuation bytes and the
+    // byte that leads them.
+    while (end > 0 && isContinuationByte(static_cast<unsigned char>(text[end]))) --end;
+    return text.substr(0, end);
+}
+
 bool isWhitespace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }

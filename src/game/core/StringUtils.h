@@ -27,6 +27,10 @@ std::string removeWhitespaceAndHyphens(std::string_view text);
 // U+10FFFF).
 bool isValidUtf8(std::string_view text);
 
+// The longest start of text that holds whole letters only and at most maxBytes bytes; the
+// whole text when it fits. A cut never splits a letter, so a cut name stays valid UTF-8.
+std::string_view cutAtLetter(std::string_view text, size_t maxBytes);
+
 // ASCII letters upper-cased; every other byte, accented capitals included, unchanged.
 std::string upperAscii(std::string_view text);
 

@@ -11,10 +11,6 @@ const char* const kLanguages[] = {"en", "fr"};
 
 std::string languageFolder(const std::string& language) { return "NewGameState/" + language + "/"; }
 
-std::string categoryStatePath(const std::string& language, const std::string& code) {
-    return languageFolder(language) + code + "/" + code;
-}
-
 // The current record's fields take the old values that are neither absent nor false; the
 // fields only the old record has are dropped.
 Json copyOldValues(Json fresh, const Json& old) {

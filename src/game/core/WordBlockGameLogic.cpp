@@ -45,6 +45,15 @@ void WordBlockGameLogic::initStateBlockListForEachCategory(GameState1& state, co
     state.blockList = std::move(blocks);
 }
 
+PlayGroundServices WordBlockGameLogic::initNewStateBlockListByCategory(GameState1& state,
+                                                                      const std::string& categoryCode,
+                                                                      const GameStates& gameStates,
+                                                                      const std::string& language,
+                                                                      const TextLookup& texts) {
+    initStateBlockListForEachCategory(state, categoryCode, language);
+    return PlayGroundServices(&state, &gameStates, categoryCode, texts, language);
+}
+
 bool WordBlockGameLogic::isCorrectWord(const GameState1& state) {
     if (!state.wordToGuess || !state.wordToGuess->word || !state.guessBlockNumber) return false;
     std::vector<const BlockRecord*> placed;

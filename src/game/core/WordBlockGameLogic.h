@@ -5,6 +5,9 @@
 #include "game/core/BlockWordToGuessHelper.h"
 #include "game/core/ChanceManager.h"
 #include "game/core/GameState1.h"
+#include "game/core/GameStates.h"
+#include "game/core/PlayGroundServices.h"
+#include "game/core/TextLookup.h"
 #include "game/core/WordToGuessHelper.h"
 
 #include <stdexcept>
@@ -29,6 +32,14 @@ public:
     // the category is solved; callers test that first.
     void initStateBlockListForEachCategory(GameState1& state, const std::string& categoryCode,
                                            const std::string& language);
+
+    // The next word of the play screen (after a solved word, or the one a skip draws): the
+    // same set-up in state, then the view models of the word just set up and of gameStates,
+    // with the category code as the banner's name. The tray model shares state's block list.
+    // Throws as the set-up does.
+    PlayGroundServices initNewStateBlockListByCategory(GameState1& state, const std::string& categoryCode,
+                                                       const GameStates& gameStates, const std::string& language,
+                                                       const TextLookup& texts);
 
     // True when every answer slot holds a block and the blocks, read in slot order, spell the
     // word without its spaces and hyphens (ASCII letters upper-cased), byte for byte.

@@ -11,19 +11,20 @@
 // The headless engine on a virtual clock, every platform service as a fake (files in memory,
 // seeded with the game's language files), a fresh App on them and every screen registered by
 // start-up. Nothing is shared between two harnesses.
+#include "app/support/RecordingScene.h"
 #include "engine/desktop/DeviceProfiles.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/testing/fakes/FakePlatform.h"
 #include "game/app/App.h"
 #include "game/app/Startup.h"
+#include "game/shell/SceneNames.h"
+#include "app/support/LanguageResources.h"
 #include "shell/support/ShellWorld.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -56,8 +57,23 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    // Runs the start-up sequence, as main does; the splash is then asked for.
+    // Runs the start-up sequence, as main does; the splash is then asked for, and it hands over
+    // to the home screen.
     void start() { startup_.run(); }
+    // The start-up, then on at once to a screen the test has registered, with the home screen
+    // removed: for tests of what shows over any screen, into which nothing of home (its
+    // prompts, its timers) may run.
+    void startOn(const std::string& scene) {
+        start();
+        scenes().gotoScene(scene);
+        scenes().removeScene(shell::SceneNames::K_HOME);
+    }
+    // The same on a blank screen that only records how it was entered.
+    std::shared_ptr<RecordingScene::Log> startOnBlank() {
+        auto entries = RecordingScene::stand(scenes(), RecordingScene::K_BLANK);
+        startOn(RecordingScene::K_BLANK);
+        return entries;
+    }
     void advance(int64_t ms) { headless.advance(ms); }
 
     std::string currentScene() const { return scenes().getSceneName(engine::SceneSlot::current); }
@@ -113,13 +129,7 @@ private:
         fakes.device.pixelWidth = profile.pixels.width;
         fakes.device.pixelHeight = profile.pixels.height;
         fakes.device.preferredLanguage = language;
-        const std::filesystem::path resources = QUORVANE_RESOURCE_DIR;
-        for (const auto& entry : std::filesystem::directory_iterator(resources / "assets/languages")) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            fakes.files.addResource("assets/languages/" + entry.path().filename().string(), text.str());
-        }
+        addLanguageResources(fakes.files);
         return fakes.platform();
     }
 

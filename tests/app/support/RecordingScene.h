@@ -16,6 +16,9 @@ public:
         std::vector<std::any> entries;  // the params of each "will" show, in order
     };
 
+    // A screen of nothing, for tests of what shows over any screen.
+    static constexpr const char* K_BLANK = "BlankScene";
+
     explicit RecordingScene(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void show(const engine::SceneEvent& event) override {
         if (event.phase == engine::ScenePhase::will) log_->entries.push_back(event.params);

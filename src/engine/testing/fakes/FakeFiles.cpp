@@ -1,5 +1,7 @@
 #include "engine/testing/fakes/FakeFiles.h"
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,9 @@ bool FakeFiles::folderExists(Directory dir, const std::string& name) const {
 
 std::filesystem::path FakeFiles::pathFor(Directory dir, std::string_view name) const {
     FileName::check(name);
-    std::filesystem::path base = std::filesystem::path("/fake") / std::string(directoryName(dir));
+    const auto mirror = mirrors_.find(dir);
+    std::filesystem::path base =
+        mirror != mirrors_.end() ? mirror->second : std::filesystem::path("/fake") / std::string(directoryName(dir));
     return name.empty() ? base : base / std::string(name);
 }
 
@@ -40,6 +44,11 @@ bool FakeFiles::write(Directory dir, std::string_view name, std::string_view con
     if (writesFail_ || dir == Directory::Resource || !folderExists(dir, parentOf(key)) || folders_.count({dir, key}))
         return false;
     files_[{dir, key}] = std::string(content);
+    if (mirrors_.count(dir)) {
+        const std::filesystem::path copy = pathFor(dir, name);
+        std::filesystem::create_directories(copy.parent_path());
+        std::ofstream(copy, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
     return true;
 }
 

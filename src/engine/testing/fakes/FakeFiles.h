@@ -32,6 +32,9 @@ public:
     void addResource(const std::string& name, std::string content);
     // While set, every write fails as a full disk would.
     void setWritesFail(bool fail) { writesFail_ = fail; }
+    // From now on, every file written to dir is also copied on disk under root, and pathFor
+    // names the copy: what reads pictures by path (the renderer) then finds them.
+    void mirrorOnDisk(Directory dir, std::filesystem::path root) { mirrors_[dir] = std::move(root); }
 
     const std::vector<Call>& calls() const { return calls_; }
     // Every file of a directory, by name.
@@ -45,6 +48,7 @@ private:
     std::map<Key, std::string> files_;
     std::set<Key> folders_;
     bool writesFail_ = false;
+    std::map<Directory, std::filesystem::path> mirrors_;
     mutable std::vector<Call> calls_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for the HTTP tests: each path answers as the test
-// scripts it (status, body, a delay, a body cut short, chunked). Started by the constructor
-// on a free port, stopped and joined by the destructor.
+// A small HTTP/1.1 server on 127.0.0.1 for the tests that talk HTTP for real: each path
+// answers as the test scripts it (status, body, a delay, a body cut short, chunked). Started
+// by the constructor on a free port, stopped and joined by the destructor.
 #include <atomic>
 #include <condition_variable>
 #include <map>
