@@ -102,13 +102,14 @@ TEST_F(DesktopRunnerWindow, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly)
 TEST_F(DesktopRunnerWindow, AnIdleWindowSleepsAndIsDrawnAgainOnlyWhenItChangesOrIsExposed) {
     auto block = engine.stage().sceneLayer().insert(Rect::create(100, 100));
     DesktopRunner runner(engine, "Quorvane test");
-    // Nothing moves but three timers, 200, 300 and 400 ms after the start.
+    // Nothing moves but three timers, 500, 600 and 700 ms after the start (the first once the
+    // window has long settled on the screen).
     int64_t settled = 0;
     std::vector<int64_t> drawn;
     const auto at = [&](int64_t ms, std::function<void()> then) {
         engine.timers().performWithDelay(ms, [then](const TimerEvent&) { then(); });
     };
-    at(200, [&] {
+    at(500, [&] {
         settled = runner.drawnFrames();
         SDL_Event exposed{};
         exposed.type = SDL_WINDOWEVENT;
@@ -116,18 +117,18 @@ TEST_F(DesktopRunnerWindow, AnIdleWindowSleepsAndIsDrawnAgainOnlyWhenItChangesOr
         exposed.window.windowID = SDL_GetWindowID(runner.window());
         SDL_PushEvent(&exposed);
     });
-    at(300, [&] {
+    at(600, [&] {
         drawn.push_back(runner.drawnFrames() - settled);
         block->x += 5;
     });
-    at(400, [&] {
+    at(700, [&] {
         drawn.push_back(runner.drawnFrames() - settled);
         engine.requestExit();
     });
     EXPECT_EQ(runner.run(), 0);
     EXPECT_GE(settled, 1) << "the first frame is drawn";
     EXPECT_EQ(drawn, (std::vector<int64_t>{1, 2})) << "drawn again once exposed, and once changed";
-    // 400 ms are 20 frames when every frame runs; sleeping, the loop ran only the frames that
+    // 700 ms are 35 frames when every frame runs; sleeping, the loop ran only the frames that
     // had work (the timers', the exposed window's, and the first few while the window opened).
     EXPECT_LE(engine.frameCount(), 10);
 }
