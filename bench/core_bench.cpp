@@ -80,11 +80,11 @@ struct BenchWorld {
     std::string source;
     core::WordContent content;
     core::SeededRandom random{20240601};
-    core::WordToGuessHelper words{store, fileUtils, content, random};
+    core::WordToGuessHelper words{store, content, random};
     core::BlockWordToGuessHelper blocks{words, random};
     core::ChanceManager chances;
     core::WordBlockGameLogic logic{words, blocks, chances};
-    core::GameStateHelper states{store, fileUtils, errors};
+    core::GameStateHelper states{store, errors};
     core::LanguageState languages{states, content};
 };
 

@@ -1,6 +1,7 @@
 // Fuzzes the decoders of every stored record: any bytes read as a stored file either decode,
 // or are refused with the store's or the record's own error. A record that decodes must
-// encode and decode back to itself (absent fields stay absent, unknown keys are kept).
+// encode and decode back to itself (absent fields stay absent, unknown keys are kept). The
+// careful load of the owners of files takes any bytes without throwing.
 #include "MemoryFileStore.h"
 #include "game/core/BlockRecord.h"
 #include "game/core/CategoryRecord.h"
@@ -63,5 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roundTrip<core::GuidRecord>(value);
     // Stored values are written back through the store; that must never throw.
     store.saveTable(value, "state");
+    // Nor may the careful load that every owner of a file uses, whatever the file holds.
+    files.writeFile(core::Directory::Documents, "careful", std::string(reinterpret_cast<const char*>(data), size));
+    (void)store.loadRecord<core::GameStates>("careful");
+    (void)store.loadRecord<core::GameState1>("careful");
+    (void)store.loadStored("careful", core::TopLevel::List);
     return 0;
 }

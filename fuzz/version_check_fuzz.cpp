@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::ErrorStateTrackingHelper errors(files, log);
     core::loadsave store(files, analytics, log, errors);
     core::FileUtils fileUtils(files, log);
-    core::GameStateHelper states(store, fileUtils, errors);
-    core::GUIDHelper guids(store, fileUtils, random);
+    core::GameStateHelper states(store, errors);
+    core::GUIDHelper guids(store, random);
     core::LanguageState languages(states, content);
     core::VersionManager versions({files, fileUtils, store, errors, states, guids, languages, log});
 

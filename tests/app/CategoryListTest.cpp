@@ -28,8 +28,9 @@ namespace SceneNames = shell::SceneNames;
 // A game started onto the real home screen, whose later home and play screens are recorders.
 struct CategoryListGame {
     explicit CategoryListGame(apptest::GameOptions options = {}) : game(std::move(options)) {
-        play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.start();
+        // After the start-up has registered the real play screen, which this one stands in for.
+        play = apptest::RecordingScene::stand(game.app.engine.scenes(), SceneNames::K_PLAYGROUND);
         game.advance(100);
         // The home screen shown now is the real one; the list removes it, and going back makes
         // the recorder.
@@ -352,7 +353,9 @@ TEST_F(ListFixture, ABadLanguageStateStillListsEveryCodeOnceAndLosesNothing) {
     std::vector<std::string> shown;
     for (const auto& row : list.rows()) shown.push_back(row->data.categoryIndex);
     EXPECT_EQ(shown, game.app.content.CategoryCodeEn());
-    EXPECT_EQ(countOf(*list.rows()[1]), "0/122 words");
+    const auto wordsOf = [&](const char* code) { return game.app.content.categoryTable("en").at(code).size(); };
+    EXPECT_EQ(list.rows()[1]->data.categoryIndex, "cat0024");
+    EXPECT_EQ(countOf(*list.rows()[1]), "0/" + std::to_string(wordsOf("cat0024")) + " words") << "a negative count shows 0";
     EXPECT_EQ(countOf(*list.rows()[3]), std::to_string(list.rows()[3]->data.totalWord) + "/" +
                                             std::to_string(list.rows()[3]->data.totalWord) + " words");
     EXPECT_EQ(list.rows()[4]->data.totalWord,
@@ -365,6 +368,24 @@ TEST_F(ListFixture, ABadLanguageStateStillListsEveryCodeOnceAndLosesNothing) {
     EXPECT_EQ(after.categoryList->at("cat0001").totalWord, -1);
     EXPECT_EQ(after.categoryList->at("cat0011").categoryLocked, false) << "the missing code got an open record";
     EXPECT_EQ(after.currentTotalCredits, state.currentTotalCredits);
+}
+
+TEST_F(ListFixture, AnUndecodableOrMissingLanguageStateStillShowsTheList) {
+    for (const char* stored : {"not json", ""}) {
+        CategoryListGame fresh;
+        if (*stored) {
+            fresh.game.writeDocument(fresh.statePath(), stored);
+        } else {
+            fresh.game.fakes.files.remove(engine::Directory::Documents, fresh.statePath());
+        }
+        fresh.open();
+        ASSERT_NE(fresh.scene(), nullptr) << stored;
+        EXPECT_EQ(fresh.rows().size(), fresh.game.app.content.CategoryCodeEn().size()) << stored;
+        EXPECT_EQ(fresh.scene()->scrollView()->alpha, 1) << stored;
+        if (*stored) {
+            EXPECT_EQ(fresh.game.document(fresh.statePath() + ".unreadable"), stored);
+        }
+    }
 }
 
 // Progress of the first rows of the code list, one of each kind a row can show.

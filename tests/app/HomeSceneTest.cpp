@@ -206,7 +206,7 @@ TEST_F(StartingPoints, ALateAnswerIsAppliedAfterThePlayerHasLeft) {
     for (const char* language : {"en", "fr"}) EXPECT_EQ(state(language)["currentTotalCredits"], 750) << language;
 }
 
-TEST_F(StartingPoints, AnUnreadableLanguageFileIsLeftAsItIs) {
+TEST_F(StartingPoints, ADamagedLanguageFileIsSetAsideAndNotWrittenOver) {
     home.online(true);
     home.start();
     game.writeDocument("NewGameState/initialCredits", R"([{"Values": 500}])");
@@ -214,7 +214,8 @@ TEST_F(StartingPoints, AnUnreadableLanguageFileIsLeftAsItIs) {
     game.advance(600);
     play();
     EXPECT_EQ(state("en")["currentTotalCredits"], 500);
-    EXPECT_EQ(game.document("NewGameState/fr/newGameState1_0_8"), "{broken");
+    EXPECT_EQ(game.document("NewGameState/fr/newGameState1_0_8.unreadable"), "{broken");
+    EXPECT_FALSE(game.hasDocument("NewGameState/fr/newGameState1_0_8"));
 }
 
 // ---- The once-only prompts ----

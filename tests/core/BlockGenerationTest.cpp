@@ -117,7 +117,7 @@ TEST(DecoyBlocks, TenWordBlocksNeedNoDecoyAndASmallLanguageGivesFewer) {
 TEST(BlockSetUp, EveryDrawKeepsTheInvariants) {
     CoreWorld world;
     core::SeededRandom seeded(2024);
-    core::WordToGuessHelper words{world.store, world.fileUtils, world.content, seeded};
+    core::WordToGuessHelper words{world.store, world.content, seeded};
     core::BlockWordToGuessHelper blocks{words, seeded};
     for (const std::string language : {"en", "fr"}) {
         for (const auto& [code, list] : world.content.categoryTable(language)) {

@@ -3,12 +3,14 @@
 #include "game/core/ErrorStateRecord.h"
 #include "game/core/GameState1.h"
 #include "game/core/GameStates.h"
+#include "game/core/LatestState.h"
 #include "game/core/PlayerDataRecord.h"
 #include "game/core/WordToGuess.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -120,66 +122,97 @@ TEST(RecordJson, WholeNumbersStoredAsDecimalsAreAccepted) {
     EXPECT_EQ(record.wordAchieved, 12);
 }
 
-// Hand-edited, truncated or foreign files: each is refused with the path of the bad field.
-struct BadCase {
+// Hand-edited, truncated or foreign files: a field of an unexpected type reads as absent and is
+// noted with its path, and the rest of the record is kept, so that one odd field never costs a
+// player's progress.
+struct MistypedCase {
     const char* name;
-    std::function<void(const Json&)> decode;
+    std::function<Json(const Json&, core::RecordNotes*)> decode;
     const char* stored;
-    const char* message;
+    const char* kept;                // the record written back
+    std::vector<std::string> notes;  // one per field read as absent
 };
 
 template <typename Record>
-std::function<void(const Json&)> decoder() {
-    return [](const Json& value) { Record::fromJson(value); };
+std::function<Json(const Json&, core::RecordNotes*)> decoder(const char* where) {
+    return [where](const Json& value, core::RecordNotes* notes) { return Record::fromJson(value, where, notes).toJson(); };
 }
 
-class BadRecord : public ::testing::TestWithParam<BadCase> {};
+class MistypedField : public ::testing::TestWithParam<MistypedCase> {};
 
-TEST_P(BadRecord, IsRefusedWithTheFieldPath) {
+TEST_P(MistypedField, ReadsAsAbsentIsNotedWithItsPathAndTheRestIsKept) {
     const auto& c = GetParam();
-    try {
-        c.decode(Json::parse(c.stored));
-        FAIL() << "accepted " << c.stored;
-    } catch (const RecordError& error) {
-        EXPECT_STREQ(error.what(), c.message);
-    }
+    core::RecordNotes notes;
+    EXPECT_EQ(c.decode(Json::parse(c.stored), &notes), Json::parse(c.kept));
+    EXPECT_EQ(notes, c.notes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, BadRecord,
+    Inputs, MistypedField,
     ::testing::Values(
-        BadCase{"TextForNumber", decoder<core::GameStates>(), R"({"currentTotalCredits":"200"})",
-                "GameStates.currentTotalCredits: expected a whole number, got string"},
-        BadCase{"ArrayForObject", decoder<core::GameStates>(), "[1,2]", "GameStates: expected an object, got array"},
-        BadCase{"StringForRecord", decoder<core::GameState1>(), R"("fr")", "GameState1: expected an object, got string"},
-        BadCase{"Fraction", decoder<core::GameState1>(), R"({"hintViewed":1.5})",
-                "GameState1.hintViewed: expected a whole number, got a fraction"},
-        BadCase{"HugeInteger", decoder<core::GameStates>(), R"({"totalWordGuessed":18446744073709551615})",
-                "GameStates.totalWordGuessed: number out of range"},
-        BadCase{"HugeDecimal", decoder<core::GameStates>(), R"({"totalWordGuessed":1e300})",
-                "GameStates.totalWordGuessed: number out of range"},
-        BadCase{"NumberForBoolean", decoder<core::GameState1>(), R"({"perfectBonus":0})",
-                "GameState1.perfectBonus: expected a boolean, got number"},
-        BadCase{"NumberForText", decoder<core::GameState1>(), R"({"separatorType":1})",
-                "GameState1.separatorType: expected a text, got number"},
-        BadCase{"NestedBlockField", decoder<core::GameState1>(), R"({"blockList":[{},{"areaIndex":"2"}]})",
-                "GameState1.blockList[1].areaIndex: expected a whole number, got string"},
-        BadCase{"BlockListAsObject", decoder<core::GameState1>(), R"({"blockList":{"1":{}}})",
-                "GameState1.blockList: expected a list, got object"},
-        BadCase{"BlockAsNumber", decoder<core::GameState1>(), R"({"blockList":[3]})",
-                "GameState1.blockList[0]: expected an object, got number"},
-        BadCase{"WordToGuessAsText", decoder<core::GameState1>(), R"({"wordToGuess":"SAND"})",
-                "GameState1.wordToGuess: expected an object, got string"},
-        BadCase{"CategoryAsBoolean", decoder<core::WordToGuess>(), R"({"category":true})",
-                "WordToGuess.category: expected a text or a whole number, got boolean"},
-        BadCase{"CategoryRecordField", decoder<core::GameStates>(), R"({"categoryList":{"cat0001":{"categoryLocked":"no"}}})",
-                "GameStates.categoryList.cat0001.categoryLocked: expected a boolean, got string"},
-        BadCase{"CategoryListAsList", decoder<core::GameStates>(), R"({"categoryList":[{}]})",
-                "GameStates.categoryList: expected a map, got array"},
-        BadCase{"VestigialListAsNumber", decoder<core::PlayerDataRecord>(), R"({"roundHistoric":5})",
-                "PlayerDataRecord.roundHistoric: expected a list, got number"},
-        BadCase{"ErrorSceneAsNumber", decoder<core::ErrorStateRecord>(), R"({"errorScene":3})",
-                "errorStateFile.errorScene: expected a text, got number"}),
+        MistypedCase{"TextForNumber", decoder<core::GameStates>("GameStates"), R"({"currentTotalCredits":"200","totalWordGuessed":77})",
+                     R"({"totalWordGuessed":77})", {"GameStates.currentTotalCredits: expected a whole number, got string"}},
+        MistypedCase{"FieldsNobodyReads", decoder<core::GameStates>("GameStates"),
+                     R"({"currentTotalCredits":1234,"totalWordGuessed":77,"propTest":"x","currentGlobalMove":2.5})",
+                     R"({"currentTotalCredits":1234,"totalWordGuessed":77})",
+                     {"GameStates.propTest: expected a whole number, got string",
+                      "GameStates.currentGlobalMove: expected a whole number, got a fraction"}},
+        MistypedCase{"Fraction", decoder<core::GameState1>("GameState1"), R"({"hintViewed":1.5,"guessBlockNumber":3})",
+                     R"({"guessBlockNumber":3})", {"GameState1.hintViewed: expected a whole number, got a fraction"}},
+        MistypedCase{"HugeInteger", decoder<core::GameStates>("GameStates"), R"({"totalWordGuessed":18446744073709551615,"propTest":0})",
+                     R"({"propTest":0})", {"GameStates.totalWordGuessed: number out of range"}},
+        MistypedCase{"HugeDecimal", decoder<core::GameStates>("GameStates"), R"({"totalWordGuessed":1e300,"currentTotalCredits":9})",
+                     R"({"currentTotalCredits":9})", {"GameStates.totalWordGuessed: number out of range"}},
+        MistypedCase{"NumberForBoolean", decoder<core::GameState1>("GameState1"), R"({"perfectBonus":0,"hintViewed":2})",
+                     R"({"hintViewed":2})", {"GameState1.perfectBonus: expected a boolean, got number"}},
+        MistypedCase{"NumberForText", decoder<core::GameState1>("GameState1"), R"({"separatorType":1,"separatorIndex":2})",
+                     R"({"separatorIndex":2})", {"GameState1.separatorType: expected a text, got number"}},
+        MistypedCase{"NestedBlockField", decoder<core::GameState1>("GameState1"),
+                     R"({"blockList":[{"characters":"AB"},{"areaIndex":"2","characters":"CD"}]})",
+                     R"({"blockList":[{"characters":"AB"},{"characters":"CD"}]})",
+                     {"GameState1.blockList[1].areaIndex: expected a whole number, got string"}},
+        MistypedCase{"BlockListAsObject", decoder<core::GameState1>("GameState1"), R"({"blockList":{"1":{}},"hintViewed":1})",
+                     R"({"hintViewed":1})", {"GameState1.blockList: expected a list, got object"}},
+        MistypedCase{"BlockAsNumber", decoder<core::GameState1>("GameState1"), R"({"blockList":[3,{"characters":"AB"}]})",
+                     R"({"blockList":[{"characters":"AB"}]})", {"GameState1.blockList[0]: expected an object, got number"}},
+        MistypedCase{"WordToGuessAsText", decoder<core::GameState1>("GameState1"), R"({"wordToGuess":"SAND","hintViewed":0})",
+                     R"({"hintViewed":0})", {"GameState1.wordToGuess: expected an object, got string"}},
+        MistypedCase{"CategoryAsBoolean", decoder<core::WordToGuess>("WordToGuess"), R"({"category":true,"word":"SAND"})",
+                     R"({"word":"SAND"})", {"WordToGuess.category: expected a text or a whole number, got boolean"}},
+        MistypedCase{"CategoryRecordField", decoder<core::GameStates>("GameStates"),
+                     R"({"categoryList":{"cat0001":{"categoryLocked":0,"wordAchieved":50}},"currentTotalCredits":900})",
+                     R"({"categoryList":{"cat0001":{"wordAchieved":50}},"currentTotalCredits":900})",
+                     {"GameStates.categoryList.cat0001.categoryLocked: expected a boolean, got number"}},
+        MistypedCase{"CategoryEntryAsNumber", decoder<core::GameStates>("GameStates"),
+                     R"({"categoryList":{"cat0001":5,"cat0002":{"wordAchieved":3}}})",
+                     R"({"categoryList":{"cat0002":{"wordAchieved":3}}})",
+                     {"GameStates.categoryList.cat0001: expected an object, got number"}},
+        MistypedCase{"CategoryListAsList", decoder<core::GameStates>("GameStates"), R"({"categoryList":[{}],"currentTotalCredits":12})",
+                     R"({"currentTotalCredits":12})", {"GameStates.categoryList: expected a map, got array"}},
+        MistypedCase{"VestigialListAsNumber", decoder<core::PlayerDataRecord>("PlayerDataRecord"), R"({"roundHistoric":5,"playerID":"x"})",
+                     R"({"playerID":"x"})", {"PlayerDataRecord.roundHistoric: expected a list, got number"}},
+        MistypedCase{"UserIdAsNumber", decoder<core::LatestState>("latestState"), R"({"userUID":5,"errorScene":"home"})",
+                     R"({"errorScene":"home"})", {"latestState.userUID: expected a text, got number"}},
+        MistypedCase{"ErrorSceneAsNumber", decoder<core::ErrorStateRecord>("errorStateFile"),
+                     R"({"errorScene":3,"errorFunction":"saveGameState"})", R"({"errorFunction":"saveGameState"})",
+                     {"errorStateFile.errorScene: expected a text, got number"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only a top level of the wrong type makes a record undecodable: then there is nothing to keep.
+TEST(RecordJson, ATopLevelThatIsNoObjectIsRefused) {
+    const std::vector<std::tuple<std::function<void()>, const char*>> cases = {
+        {[] { core::GameStates::fromJson(Json::parse("[1,2]")); }, "GameStates: expected an object, got array"},
+        {[] { core::GameState1::fromJson(Json::parse(R"("fr")")); }, "GameState1: expected an object, got string"},
+        {[] { core::LatestState::fromJson(Json(7)); }, "latestState: expected an object, got number"},
+    };
+    for (const auto& [decode, message] : cases) {
+        try {
+            decode();
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const RecordError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
 
 }  // namespace

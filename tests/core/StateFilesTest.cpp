@@ -34,16 +34,29 @@ TEST_F(StateFiles, SavingNoRecordLeavesTheFileAndReachesNoDiagnostics) {
     EXPECT_FALSE(world.hasDocument("errorStateFile"));
 }
 
-TEST_F(StateFiles, UndecodableStateFileRaisesAndDamagedRecordNamesTheFile) {
-    world.putDocument("NewGameState/en/newGameState1_0_8", "");
-    EXPECT_THROW(world.states.loadGameState("NewGameState/en/newGameState1_0_8"), core::StoreError);
-    world.putDocument("NewGameState/en/newGameState1_0_8", R"({"totalWordGuessed":"many"})");
-    try {
-        world.states.loadGameStateAs<core::GameStates>("NewGameState/en/newGameState1_0_8");
-        FAIL() << "decoded a damaged record";
-    } catch (const core::RecordError& error) {
-        EXPECT_STREQ(error.what(), "NewGameState/en/newGameState1_0_8.totalWordGuessed: expected a whole number, got string");
-    }
+TEST_F(StateFiles, UndecodableStateFileIsSetAsideAndAMistypedFieldCostsOnlyItself) {
+    const std::string path = "NewGameState/en/newGameState1_0_8";
+    world.putDocument(path, "{\"currentTotalCredits\": 12");
+    EXPECT_EQ(world.states.loadGameState(path), std::nullopt);
+    EXPECT_FALSE(world.hasDocument(path));
+    EXPECT_EQ(world.documentText(path + ".unreadable"), "{\"currentTotalCredits\": 12");
+    EXPECT_TRUE(world.log.saw("moved " + path + " aside to " + path + ".unreadable (it is not JSON; its default is used)"));
+
+    world.putDocument(path, R"({"totalWordGuessed":"many","currentTotalCredits":1234})");
+    const auto state = world.states.loadGameStateAs<core::GameStates>(path);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_FALSE(state->totalWordGuessed.has_value());
+    EXPECT_EQ(state->currentTotalCredits, 1234);
+    EXPECT_TRUE(world.log.saw(path + ".totalWordGuessed: expected a whole number, got string; read as absent"));
+}
+
+TEST_F(StateFiles, AFailedSaveIsReportedToItsCallerAndLoggedWithTheReason) {
+    const std::string path = "NewGameState/en/newGameState1_0_8";
+    world.files.failWritesTo(path);
+    EXPECT_FALSE(world.states.saveGameState(core::spawnDefaultGameState1(), path));
+    EXPECT_TRUE(world.log.saw("could not save " + path + ": cannot write " + path));
+    EXPECT_FALSE(world.states.saveGameState(std::nullopt, path)) << "nothing was saved";
+    EXPECT_TRUE(world.states.saveGameState(core::spawnDefaultGameState1(), "NewGameState/en/other"));
 }
 
 TEST_F(StateFiles, LatestStateIsWrittenWithItsDefaultsOnFirstLoad) {
@@ -89,7 +102,7 @@ TEST_F(StateFiles, GuidIsMadeOnceInItsForm) {
 
 TEST_F(StateFiles, EveryGeneratedGuidHasTheFormAndUsesEveryCharacter) {
     core::SeededRandom random(99);
-    core::GUIDHelper guids{world.store, world.fileUtils, random};
+    core::GUIDHelper guids{world.store, random};
     const std::string allowed = "ABCDEF123456789";
     std::set<char> seen;
     for (int i = 0; i < 200; ++i) {

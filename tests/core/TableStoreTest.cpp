@@ -176,11 +176,97 @@ TEST_F(ErrorState, SaveReplacesTheContentAndLeavesOutAnAbsentField) {
     EXPECT_TRUE(log.saw("****************************  In saveErrorStateScene scene ***********************"));
 }
 
-TEST_F(ErrorState, UnreadableFileFailsAsTheStoreDoes) {
-    putDocument("errorStateFile", "{");
-    EXPECT_EQ(messageOf([&] { errors.loadErrorStateScene(); }), "OH NIIIIII");
-    putDocument("errorStateFile", R"(["home"])");
-    EXPECT_THROW(errors.loadErrorStateScene(), core::RecordError);
+TEST_F(ErrorState, ADamagedFileIsSetAsideAndStartsAgainFromNone) {
+    for (const char* stored : {"{", R"(["home"])"}) {
+        SCOPED_TRACE(stored);
+        putDocument("errorStateFile", stored);
+        const auto record = errors.loadErrorStateScene();
+        EXPECT_EQ(record.errorScene, "none");
+        EXPECT_EQ(record.errorFunction, "none");
+        EXPECT_EQ(errors.currentErrorScene, "none");
+        EXPECT_EQ(documentText("errorStateFile.unreadable"), stored);
+        EXPECT_EQ(Json::parse(documentText("errorStateFile")), (Json{{"errorScene", "none"}, {"errorFunction", "none"}}));
+    }
+}
+
+TEST_F(ErrorState, AFileThatCannotBeReadIsLeftAsItIs) {
+    putDocument("errorStateFile", R"({"errorScene":"playground","errorFunction":"saveGameState"})");
+    files.failReading("errorStateFile");
+    EXPECT_EQ(errors.loadErrorStateScene().errorScene, "none");
+    errors.saveErrorStateScene("home", "saveLatestState");
+    EXPECT_EQ(documentText("errorStateFile"), R"({"errorScene":"playground","errorFunction":"saveGameState"})");
+    EXPECT_FALSE(temp.exists("documents/errorStateFile.unreadable"));
+    EXPECT_TRUE(log.saw("errorStateFile cannot be read: it is left as it is, and its default used until the next start"));
+}
+
+// The careful load that the owners of stored files use: what each kind of file gives, and
+// what is left on disk.
+struct CarefulCase {
+    const char* name;
+    std::optional<std::string> bytes;  // no value: a folder stands in the file's place
+    core::TopLevel expected;
+    std::optional<Json> read;
+    bool setAside;
+};
+
+class CarefulLoad : public TableStore, public ::testing::WithParamInterface<CarefulCase> {};
+
+TEST_P(CarefulLoad, GivesTheValueOnlyWhenItCanBeUsedAndKeepsTheBytes) {
+    const auto& c = GetParam();
+    if (c.bytes) {
+        putDocument("stored", *c.bytes);
+    } else {
+        files.createFolder(Directory::Documents, "stored");
+        putDocument("stored/inside", "kept");
+    }
+    EXPECT_EQ(store.loadStored("stored", c.expected), c.read);
+    EXPECT_EQ(temp.exists("documents/stored.unreadable"), c.setAside);
+    const std::string left = c.setAside ? (c.bytes ? "stored.unreadable" : "stored.unreadable/inside") : "stored";
+    EXPECT_EQ(documentText(left), c.bytes.value_or("kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CarefulLoad,
+    ::testing::Values(
+        CarefulCase{"Object", R"({"a":1})", core::TopLevel::Object, Json{{"a", 1}}, false},
+        CarefulCase{"Text", R"("fr")", core::TopLevel::String, Json("fr"), false},
+        CarefulCase{"EmptyObjectAsList", "{}", core::TopLevel::List, Json::object(), false},
+        CarefulCase{"Empty", "", core::TopLevel::Object, std::nullopt, true},
+        CarefulCase{"Truncated", R"({"a": [1, 2)", core::TopLevel::Object, std::nullopt, true},
+        CarefulCase{"InvalidUtf8", "\"\xC3\x28\"", core::TopLevel::String, std::nullopt, true},
+        CarefulCase{"WrongTopLevel", "[1]", core::TopLevel::Object, std::nullopt, true},
+        CarefulCase{"ObjectForList", R"({"a":1})", core::TopLevel::List, std::nullopt, true},
+        CarefulCase{"TooLarge", std::string(core::JsonFile::K_MAX_BYTES + 1, ' ') + "1", core::TopLevel::Any,
+                    std::nullopt, true},
+        CarefulCase{"Folder", std::nullopt, core::TopLevel::Object, std::nullopt, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableStore, AFileThatCannotBeReadIsHeldForTheRun) {
+    putDocument("userdefault.txt", R"({"tutorial":0})");
+    files.failReading("userdefault.txt");
+    EXPECT_EQ(store.loadStored("userdefault.txt", core::TopLevel::Object), std::nullopt);
+    EXPECT_FALSE(store.saveTable(Json{{"tutorial", 1}}, "userdefault.txt"));
+    EXPECT_FALSE(files.remove(Directory::Documents, "userdefault.txt"));
+    EXPECT_FALSE(files.moveFile(Directory::Documents, "userdefault.txt", "elsewhere"));
+    EXPECT_EQ(documentText("userdefault.txt"), R"({"tutorial":0})");
+    EXPECT_TRUE(log.saw("could not save userdefault.txt: it could not be read when the game looked, so it is left as it "
+                        "is until the next start"));
+    // An existence test that meets it holds it just the same.
+    putDocument("guidFile", R"({"guid":"X"})");
+    files.failReading("guidFile");
+    EXPECT_FALSE(fileUtils.doesFileExist("guidFile", Directory::Documents));
+    EXPECT_FALSE(store.saveTable(Json{{"guid", "Y"}}, "guidFile"));
+    EXPECT_EQ(documentText("guidFile"), R"({"guid":"X"})");
+}
+
+TEST_F(TableStore, AnEarlierSetAsideCopyIsReplacedByTheNewOne) {
+    putDocument("stored.unreadable", "older damage");
+    putDocument("stored", "newer damage");
+    EXPECT_EQ(store.loadStored("stored", core::TopLevel::Any), std::nullopt);
+    EXPECT_EQ(documentText("stored.unreadable"), "newer damage");
+    files.createFolder(Directory::Documents, "stored");
+    EXPECT_EQ(store.loadStored("stored", core::TopLevel::Any), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(temp.path() / "documents/stored.unreadable"));
 }
 
 }  // namespace

@@ -46,12 +46,46 @@ TEST_F(VersionCheck, CopiesTheLastRunsDiagnosticsIntoLatestState) {
     EXPECT_EQ(world.errors.errorFunction, "saveGameState");
 }
 
-TEST_F(VersionCheck, DamagedDiagnosticsDoNotStopTheStart) {
-    world.guids.loadGUID();
-    world.putDocument("NewGameState/latestState", R"({"userUID": 12})");
+TEST_F(VersionCheck, AMistypedDiagnosticsFieldCostsOnlyItself) {
+    const auto guid = world.guids.loadGUID();
+    world.putDocument("NewGameState/latestState", R"({"userUID": 12, "stackTrace": "kept"})");
+    world.putDocument("errorStateFile", R"({"errorScene":"winning","errorFunction":"saveGameState"})");
     world.versions.checkVersion();
-    EXPECT_TRUE(logged("diagnostics were not copied"));
+    const Json latest = world.document("NewGameState/latestState");
+    EXPECT_EQ(latest.at("userUID"), *guid.guid);
+    EXPECT_EQ(latest.at("stackTrace"), "kept");
+    EXPECT_EQ(latest.at("errorScene"), "winning");
+    EXPECT_EQ(world.errors.errorFunction, "saveGameState");
+    EXPECT_TRUE(logged("NewGameState/latestState.userUID: expected a text, got number; read as absent"));
+}
+
+TEST_F(VersionCheck, EachDiagnosticsStepStopsOnlyItself) {
+    world.guids.loadGUID();
+    world.putDocument("errorStateFile", R"({"errorScene":"home","errorFunction":"saveCreditsStatus"})");
+    world.files.throwOnReading("guidFile");
+    world.versions.checkVersion();
+    EXPECT_TRUE(logged("the installation identifier was not copied: reading guidFile failed unexpectedly"));
+    const Json latest = world.document("NewGameState/latestState");
+    EXPECT_EQ(latest.at("errorScene"), "home");
+    EXPECT_EQ(world.errors.errorFunction, "saveCreditsStatus");
     EXPECT_TRUE(world.hasDocument(LanguageState::path("en")));
+}
+
+TEST_F(VersionCheck, DamagedDiagnosticsFilesAreSetAsideAndTheStartGoesOn) {
+    world.putDocument("guidFile", "{\"guid\": \"AB");
+    world.putDocument("errorStateFile", "[]");
+    world.putDocument("NewGameState/latestState", "");
+    world.versions.checkVersion();
+    const auto guid = world.document("guidFile").at("guid").get<std::string>();
+    EXPECT_EQ(guid.size(), 36u);
+    const Json latest = world.document("NewGameState/latestState");
+    EXPECT_EQ(latest.at("userUID"), guid);
+    EXPECT_EQ(latest.at("errorScene"), "none");
+    for (const char* name : {"guidFile", "errorStateFile", "NewGameState/latestState"}) {
+        EXPECT_TRUE(world.hasDocument(std::string(name) + ".unreadable")) << name;
+    }
+    EXPECT_EQ(world.documentText("guidFile.unreadable"), "{\"guid\": \"AB");
+    EXPECT_TRUE(world.hasDocument(LanguageState::path("fr")));
 }
 
 TEST_F(VersionCheck, NormalStartReplacesAnUnreadableFileAndKeepsItAside) {
@@ -70,12 +104,52 @@ TEST_F(VersionCheck, NormalStartReplacesAnUnreadableFileAndKeepsItAside) {
     EXPECT_TRUE(logged("moved NewGameState/fr/newGameState1_0_8 aside"));
 }
 
-TEST_F(VersionCheck, NormalStartTreatsAWronglyTypedRecordAsUnreadable) {
+TEST_F(VersionCheck, NormalStartKeepsARecordWithMistypedFieldsAsItIs) {
     world.versions.checkVersion();
-    world.putDocument(LanguageState::path("en"), R"({"categoryList":[1,2]})");
+    const std::string stored = R"({"currentTotalCredits":1234,"totalWordGuessed":77,"currentTotalChances":3,
+        "propTest":"x","currentGlobalMove":2.5,"categoryList":[1,2]})";
+    world.putDocument(LanguageState::path("en"), stored);
+    world.versions.checkVersion();
+    EXPECT_EQ(world.documentText(LanguageState::path("en")), stored);
+    EXPECT_FALSE(world.hasDocument(LanguageState::path("en") + ".unreadable"));
+    const auto en = world.states.loadGameStateAs<core::GameStates>(LanguageState::path("en"));
+    ASSERT_TRUE(en.has_value());
+    EXPECT_EQ(en->currentTotalCredits, 1234);
+    EXPECT_EQ(en->totalWordGuessed, 77);
+    EXPECT_FALSE(en->propTest.has_value());
+    EXPECT_FALSE(en->categoryList.has_value());
+    EXPECT_TRUE(logged("NewGameState/en/newGameState1_0_8.propTest: expected a whole number, got string; read as absent"));
+    EXPECT_TRUE(logged("NewGameState/en/newGameState1_0_8.categoryList: expected a map, got array; read as absent"));
+}
+
+TEST_F(VersionCheck, OnlyNothingAtAllIsAFirstInstall) {
+    world.versions.checkVersion();
+    auto french = world.languages.spawnDefaultGameStates("fr");
+    french.currentTotalCredits = 640;
+    world.states.saveGameState(french, LanguageState::path("fr"));
+    const std::string english = world.documentText(LanguageState::path("en"));
+
+    // An English file that cannot be read: a normal start, which leaves it as it is.
+    world.files.failReading(LanguageState::path("en"));
+    world.versions.checkVersion();
+    EXPECT_EQ(world.documentText(LanguageState::path("en")), english);
+    EXPECT_EQ(language("fr").at("currentTotalCredits"), 640);
+    EXPECT_EQ(world.document("NewGameState/creditsState"), (Json{{"isAlreadyInitCredits", true}}));
+}
+
+TEST_F(VersionCheck, AFolderInPlaceOfTheEnglishFileIsSetAsideAndTheFrenchProgressKept) {
+    world.versions.checkVersion();
+    auto french = world.languages.spawnDefaultGameStates("fr");
+    french.currentTotalCredits = 640;
+    world.states.saveGameState(french, LanguageState::path("fr"));
+    std::filesystem::remove(world.temp.path() / "documents" / LanguageState::path("en"));
+    world.folders.createDirectory(LanguageState::path("en"), core::Directory::Documents);
+
     world.versions.checkVersion();
     EXPECT_EQ(language("en"), world.languages.spawnDefaultGameStates("en").toJson());
-    EXPECT_EQ(world.temp.read("documents/NewGameState/en/newGameState1_0_8.unreadable"), R"({"categoryList":[1,2]})");
+    EXPECT_TRUE(std::filesystem::is_directory(world.temp.path() / "documents" / (LanguageState::path("en") + ".unreadable")));
+    EXPECT_EQ(language("fr").at("currentTotalCredits"), 640);
+    EXPECT_EQ(world.document("NewGameState/creditsState"), (Json{{"isAlreadyInitCredits", true}}));
 }
 
 TEST_F(VersionCheck, NormalStartRebuildsAMissingFrenchFileAndRepairsChances) {
@@ -183,6 +257,36 @@ TEST_F(VersionCheck, SeveralOlderNamesMigrateTheFirstAndSetTheOthersAside) {
     EXPECT_EQ(language("en").at("totalWordGuessed"), 2) << "the next start is a normal one";
 }
 
+TEST_F(VersionCheck, MigrationCopiesEveryOldValueItCanRead) {
+    world.putDocument("NewGameState/en/newGameState1_0_7",
+                      R"({"currentTotalCredits":900,"totalWordGuessed":50,"currentTotalChances":"many",
+                          "categoryList":{"cat0001":{"wordAchieved":50,"totalWord":3,"categoryLocked":0}}})");
+    world.makeCategoryFolder("en", "cat0001");
+    world.putDocument("NewGameState/en/cat0001/cat0001", R"({"hintViewed":"two","guessBlockNumber":3,"perfectBonus":1})");
+    world.versions.checkVersion();
+
+    const Json en = language("en");
+    EXPECT_EQ(en.at("currentTotalCredits"), 900);
+    EXPECT_EQ(en.at("totalWordGuessed"), 50);
+    EXPECT_EQ(en.at("currentTotalChances"), 20) << "the default in place of what could not be read";
+    EXPECT_EQ(en.at("categoryList").at("cat0001").at("wordAchieved"), 50);
+    EXPECT_FALSE(en.at("categoryList").at("cat0001").contains("categoryLocked"));
+    const Json category = world.document("NewGameState/en/cat0001/cat0001");
+    EXPECT_EQ(category.at("guessBlockNumber"), 3);
+    EXPECT_EQ(category.at("hintViewed"), 0);
+    EXPECT_EQ(category.at("perfectBonus"), true);
+    EXPECT_FALSE(world.hasDocument("NewGameState/en/newGameState1_0_7"));
+    EXPECT_FALSE(world.hasDocument("NewGameState/en/newGameState1_0_7.unreadable"));
+}
+
+TEST_F(VersionCheck, AnOlderFileWhoseMigrationCannotBeSavedIsKept) {
+    world.putDocument("NewGameState/en/newGameState1_0_7", R"({"currentTotalCredits":900})");
+    world.files.failWritesTo(LanguageState::path("en"));
+    world.versions.checkVersion();
+    EXPECT_EQ(world.document("NewGameState/en/newGameState1_0_7"), (Json{{"currentTotalCredits", 900}}));
+    EXPECT_TRUE(logged("NewGameState/en/newGameState1_0_7 is kept, as its migration could not be saved"));
+}
+
 TEST_F(VersionCheck, UnreadableOlderAndCategoryFilesAreSetAsideAndDefaultsTaken) {
     installFixture("unreadable-1_0_4");
     world.versions.checkVersion();
@@ -192,8 +296,11 @@ TEST_F(VersionCheck, UnreadableOlderAndCategoryFilesAreSetAsideAndDefaultsTaken)
     EXPECT_TRUE(en.at("categoryList").contains("cat0001"));
     EXPECT_FALSE(world.hasDocument("NewGameState/en/cat0002/cat0002"));
     EXPECT_EQ(world.temp.read("documents/NewGameState/en/cat0002/cat0002.unreadable"), R"({"wordToGuess": {"word": "TENNIS")");
-    EXPECT_FALSE(world.hasDocument("NewGameState/en/cat0003/cat0003"));
-    EXPECT_TRUE(world.hasDocument("NewGameState/en/cat0003/cat0003.unreadable"));
+    // A mistyped field is no damage: the file is migrated with that field's default.
+    EXPECT_EQ(world.document("NewGameState/en/cat0003/cat0003").at("guessBlockNumber"), 0);
+    EXPECT_EQ(world.document("NewGameState/en/cat0003/cat0003").size(), 21u);
+    EXPECT_FALSE(world.hasDocument("NewGameState/en/cat0003/cat0003.unreadable"));
+    EXPECT_TRUE(logged("NewGameState/en/cat0003/cat0003.guessBlockNumber: expected a whole number, got string"));
     EXPECT_TRUE(logged("\"../../escape\" is not a category code"));
     EXPECT_FALSE(world.hasDocument("NewGameState/en/newGameState1_0_4"));
 

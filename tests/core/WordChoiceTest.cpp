@@ -63,20 +63,40 @@ TEST_F(WordChoice, SavingAWordNeedsBothTheCodeAndTheWord) {
     EXPECT_EQ(world.document("NewGameState/en/cat0001/isUsedWordsList"), Json::array({"ONE", "TWO"}));
 }
 
-TEST_F(WordChoice, UnknownCategoryAndDamagedListsAreClearErrors) {
+TEST_F(WordChoice, AnUnknownCategoryIsAClearError) {
     EXPECT_THROW(world.words.generateValidWordToGuess("cat0042", "en"), std::invalid_argument);
+}
+
+// A damaged solved-word list costs only what cannot be read: the words drawn next leave out
+// every solved word that can still be read.
+TEST_F(WordChoice, DamagedListsKeepWhatCanBeRead) {
     world.makeCategoryFolder("en", "cat0001");
-    const std::vector<std::pair<std::string, std::string>> damaged = {
-        {R"({"ONE":1})", "expected a list"}, {R"(["ONE", 2])", "[1]: expected a text"}, {"7", "expected a list"}};
-    for (const auto& [stored, message] : damaged) {
-        world.putDocument("NewGameState/en/cat0001/isUsedWordsList", stored);
-        try {
-            world.words.generateValidWordToGuess("cat0001", "en");
-            ADD_FAILURE() << "read " << stored;
-        } catch (const core::RecordError& error) {
-            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    const std::string path = "NewGameState/en/cat0001/isUsedWordsList";
+    struct Case {
+        const char* stored;
+        int candidates;     // the words left to draw from
+        bool setAside;
+    };
+    const Case cases[] = {
+        {R"(["ONE", 2, "THREE"])", 2, false},
+        {R"({"ONE":1})", 4, true},
+        {"7", 4, true},
+        {R"(["ONE", "TW)", 4, true},
+        {"{}", 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        world.putDocument(path, c.stored);
+        world.random.bounds.clear();
+        EXPECT_NE(world.words.generateValidWordToGuess("cat0001", "en"), std::nullopt);
+        EXPECT_EQ(world.random.bounds, (std::vector<int>{c.candidates}));
+        EXPECT_EQ(world.hasDocument(path + ".unreadable"), c.setAside);
+        if (c.setAside) {
+            EXPECT_EQ(world.documentText(path + ".unreadable"), c.stored);
         }
+        std::filesystem::remove(world.temp.path() / "documents" / (path + ".unreadable"));
     }
+    EXPECT_TRUE(world.log.saw(path + "[1]: expected a text, got number; read as absent"));
 }
 
 TEST_F(WordChoice, DecoyCategoriesHaveTheSameChanceAndWordsComeFromTheDrawnOne) {

@@ -36,7 +36,8 @@ TEST(Email, CarriesTheLatestStateWithTheStoredErrorMarkers) {
          R"({"errorFunction":"none","errorScene":"home","extra":true})"},
         {"a marker the error-state file lacks goes", R"({"errorScene":"home","errorFunction":"saveLatestState"})",
          R"({"errorScene":"setting"})", R"({"errorScene":"setting"})"},
-        {"an unreadable error-state file is left out", R"({"errorScene":"home"})", "nope", R"({"errorScene":"home"})"},
+        {"a damaged error-state file is set aside and the fresh markers taken", R"({"errorScene":"home"})", "nope",
+         R"({"errorFunction":"none","errorScene":"none"})"},
         {"an unreadable latest state is left out", "{oops", R"({"errorScene":"x","errorFunction":"y"})", nullptr},
     };
     for (const auto& c : cases) {
@@ -48,6 +49,9 @@ TEST(Email, CarriesTheLatestStateWithTheStoredErrorMarkers) {
         ASSERT_EQ(world.fakes.system.mailForms().size(), 1u);
         EXPECT_EQ(world.fakes.system.mailForms()[0].body, expectedBody(*world.app, c.line));
         EXPECT_EQ(world.document("errorStateFile").has_value(), c.errorState != nullptr);  // never made here
+        if (c.errorState && std::string(c.errorState) == "nope") {
+            EXPECT_EQ(world.document("errorStateFile.unreadable"), "nope");
+        }
         if (c.latestState && !c.line) {
             EXPECT_TRUE(world.lines.sawContaining("support e-mail: NewGameState/latestState left out"));
         }

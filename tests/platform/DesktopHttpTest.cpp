@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 
+#include "engine/desktop/CurlWorker.h"
 #include "engine/desktop/DesktopFiles.h"
 #include "engine/desktop/DesktopHttp.h"
 #include "support/LoopbackHttpServer.h"
@@ -277,6 +281,79 @@ TEST_F(DesktopHttpTest, RefusesDownloadTargetsOutsideTheirFolder) {
     }
     EXPECT_EQ(server.hits("/x.png"), 0);
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "escape.png"));
+}
+
+// A body that trickles in for about ten seconds, far longer than stopping it takes.
+ServedReply trickling() {
+    ServedReply r = chunked(std::string(400 * 1000, 't'));
+    r.chunkDelayMs = 25;
+    return r;
+}
+
+TEST_F(DesktopHttpTest, ATransferWhoseOwnerIsGoneIsStoppedNotRunToItsEnd) {
+    server.route("/get", trickling());
+    server.route("/download.png", trickling());
+    ASSERT_TRUE(files.createDirectory(Directory::Caches, "MoreGameImage"));
+    for (const bool download : {false, true}) {
+        const std::string path = download ? "/download.png" : "/get";
+        SCOPED_TRACE(path);
+        auto screen = std::make_shared<int>(1);
+        HttpRequest request = to(server.url(path));
+        request.owner = screen;
+        int replies = 0;
+        if (download) {
+            http.download(request, Directory::Caches, "MoreGameImage/banner.png", [&](const HttpResponse&) { ++replies; });
+        } else {
+            http.get(request, [&](const HttpResponse&) { ++replies; });
+        }
+        ASSERT_TRUE(platform_test::waitUntil([&] { return server.hits(path) == 1; }));
+        screen.reset();  // the screen that asked is removed while the body comes in
+        ASSERT_TRUE(platform_test::waitUntil([&] { return server.abandoned(path) + server.completed(path) == 1; }, 20000));
+        EXPECT_EQ(server.abandoned(path), 1) << "the worker let the transfer run to its end";
+        ASSERT_TRUE(pumpUntil(queue, [&] { return http.pendingCount() == 0; }));
+        EXPECT_EQ(replies, 0);
+    }
+    EXPECT_EQ(platform_test::listFolder(files.pathFor(Directory::Caches, "MoreGameImage")), std::vector<std::string>{});
+}
+
+// Thread-safe, as the worker logs from its own thread.
+struct WorkerLog {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    PlatformLog sink() {
+        return [this](std::string_view line) {
+            std::lock_guard lock(mutex);
+            lines.emplace_back(line);
+        };
+    }
+    bool mentions(const std::string& text) {
+        std::lock_guard lock(mutex);
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST(CurlWorker, AnExceptionFromASinkEndsNeitherTheProgramNorTheWorker) {
+    platform_test::TempDir temp;
+    LoopbackHttpServer server;
+    server.route("/ok", served(200, "hi"));
+    server.route("/picture.png", served(200, std::string(50000, 'p')));
+    WorkerLog log;
+    std::atomic<int> answered{0};
+    CurlWorker worker(
+        [&](HttpRequestId id, HttpResponse) {
+            if (id == 1) throw std::runtime_error("the reply handler failed");
+            ++answered;
+        },
+        [](HttpRequestId, HttpProgress) { throw std::runtime_error("the progress handler failed"); }, log.sink());
+    worker.submit(CurlJob{1, to(server.url("/ok")), std::nullopt});
+    worker.submit(CurlJob{2, to(server.url("/picture.png")), temp.path() / "picture.png"});
+    worker.submit(CurlJob{3, to(server.url("/ok")), std::nullopt});
+    ASSERT_TRUE(platform_test::waitUntil([&] { return answered == 2; }));
+    EXPECT_TRUE(log.mentions("the answer to a request was lost: the reply handler failed"));
+    EXPECT_TRUE(log.mentions("a progress report was lost: the progress handler failed"));
+    EXPECT_EQ(std::filesystem::file_size(temp.path() / "picture.png"), 50000u);
 }
 
 size_t threadCount() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/desktop/DesktopPlatform.h"
 #include "support/LoopbackHttpServer.h"
@@ -24,6 +25,11 @@ TEST(DesktopPlatform, ComesUpAndWorksWithoutSoundNetworkDisplayOrBus) {
 
     const auto line = CommandLine::parse({"--data-dir", temp.path().string(), "--device", "iphone-hd", "--lang", "fr"});
     ASSERT_TRUE(line.options.has_value()) << line.error;
+    // What writes of an earlier run left when it was killed: the start removes it.
+    for (const char* leftover : {"documents/.guidFile.tmp-abc123", "platform/.ads.json.tmp-Zz9Zz9"}) {
+        std::filesystem::create_directories((temp.path() / leftover).parent_path());
+        std::ofstream(temp.path() / leftover) << "half writ";
+    }
     DesktopPlatformSetup setup;
     setup.options = *line.options;
     setup.resourceDir = temp.path() / "resources";
@@ -73,6 +79,7 @@ TEST(DesktopPlatform, ComesUpAndWorksWithoutSoundNetworkDisplayOrBus) {
     EXPECT_EQ(platform_test::listFolder(temp.path() / "documents"), std::vector<std::string>{"NewGameState"});
     EXPECT_EQ(platform_test::listFolder(temp.path() / "platform"),
               (std::vector<std::string>{"ads.json", "analytics.jsonl", "gamenetwork.json", "notifications.json"}));
+    EXPECT_TRUE(log.mentions("removed 2 temporary file(s)"));
     EXPECT_TRUE(log.mentions("runs silently"));
     EXPECT_TRUE(log.mentions("no display"));
 }

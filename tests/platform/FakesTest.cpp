@@ -4,6 +4,9 @@
 #include "engine/testing/fakes/FakePlatform.h"
 #include "platform/TestSupport.h"
 
+#include <fstream>
+#include <iterator>
+
 using namespace engine;
 
 namespace {
@@ -143,6 +146,25 @@ TEST_F(FakesTest, HttpRefusesWhatTheDesktopRefusesAndNothingMore) {
         ASSERT_TRUE(reply.has_value());
         EXPECT_EQ(reply->outcome, c.outcome);
     }
+}
+
+TEST_F(FakesTest, MirroredFilesAreOnDiskWhereTheyAreNamed) {
+    auto& files = fakes.files;
+    ASSERT_TRUE(files.createDirectory(Directory::Caches, "pictures"));
+    ASSERT_TRUE(files.write(Directory::Caches, "pictures/before.png", "one"));
+    platform_test::TempDir root;
+    files.mirrorOnDisk(Directory::Caches, root.path());
+    ASSERT_TRUE(files.write(Directory::Caches, "pictures/after.png", "two"));
+    const auto named = files.pathFor(Directory::Caches, "pictures/after.png");
+    EXPECT_EQ(named, root.path() / "pictures/after.png");
+    std::ifstream copy(named, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "two");
+    EXPECT_EQ(files.read(Directory::Caches, "pictures/after.png"), "two");
+    // Only writes from then on are copied, and the other directories stay where they were.
+    EXPECT_FALSE(std::filesystem::exists(files.pathFor(Directory::Caches, "pictures/before.png")));
+    EXPECT_EQ(files.pathFor(Directory::Documents, "a.png"), std::filesystem::path("/fake/documents/a.png"));
+    EXPECT_FALSE(files.write(Directory::Caches, "missing/x.png", "three"));  // folders still count
+    EXPECT_FALSE(std::filesystem::exists(files.pathFor(Directory::Caches, "missing/x.png")));
 }
 
 TEST_F(FakesTest, AlertsAreAnsweredAsScriptedElseWithTheCancelButton) {

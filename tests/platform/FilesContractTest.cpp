@@ -18,6 +18,10 @@ namespace {
 struct FilesUnderTest {
     platform_test::TempDir temp;
     std::unique_ptr<Files> files;
+    // Makes a document that is there but fails to read, as an I/O error would. Permission
+    // bits do not stop root, who runs CI, so the desktop's file is a link to a file of the
+    // kernel that answers every read of it with EIO.
+    std::function<void(const std::string& name)> makeUnreadable;
 };
 
 std::unique_ptr<FilesUnderTest> desktop() {
@@ -28,6 +32,10 @@ std::unique_ptr<FilesUnderTest> desktop() {
         DesktopDirectories{t->temp.path() / "documents", t->temp.path() / "caches", t->temp.path() / "tmp",
                            t->temp.path() / "resource", t->temp.path() / "platform"},
         [](std::string_view) {});
+    auto* under = t.get();
+    t->makeUnreadable = [under](const std::string& name) {
+        std::filesystem::create_symlink("/proc/self/mem", under->files->pathFor(Directory::Documents, name));
+    };
     return t;
 }
 
@@ -35,6 +43,11 @@ std::unique_ptr<FilesUnderTest> fake() {
     auto t = std::make_unique<FilesUnderTest>();
     auto files = std::make_unique<FakeFiles>();
     files->addResource("languages/languages.languages", "{}");
+    auto* fake = files.get();
+    t->makeUnreadable = [fake](const std::string& name) {
+        fake->write(Directory::Documents, name, "{\"tutorial\": 0}");
+        fake->failReading(Directory::Documents, name);
+    };
     t->files = std::move(files);
     return t;
 }
@@ -116,6 +129,55 @@ TEST_P(FilesContract, EveryOperationRefusesNamesThatLeaveTheirFolder) {
         SCOPED_TRACE(operation);
         EXPECT_THROW(operations.at(operation)(""), InvalidFileName);
     }
+}
+
+TEST_P(FilesContract, EntryTellsAFileFromAFolderAndFromNothing) {
+    ASSERT_TRUE(files->createDirectory(Directory::Documents, "preference"));
+    ASSERT_TRUE(files->write(Directory::Documents, "guidFile", "{}"));
+    EXPECT_EQ(files->entry(Directory::Documents, "guidFile"), FileEntry::File);
+    EXPECT_EQ(files->entry(Directory::Documents, "preference"), FileEntry::NotAFile);
+    EXPECT_EQ(files->entry(Directory::Documents, "nothing"), FileEntry::Missing);
+    EXPECT_EQ(files->entry(Directory::Documents, "nothing/below"), FileEntry::Missing);
+    EXPECT_EQ(files->entry(Directory::Resource, "languages/languages.languages"), FileEntry::File);
+    EXPECT_NO_THROW(EXPECT_EQ(files->read(Directory::Documents, "preference"), std::nullopt));
+}
+
+TEST_P(FilesContract, AFileThatCannotBeReadIsStillThere) {
+    under->makeUnreadable("userdefault.txt");
+    // (Whether exists() says so depends on when the fault shows: at the open, or at the read.)
+    EXPECT_NO_THROW(EXPECT_EQ(files->read(Directory::Documents, "userdefault.txt"), std::nullopt));
+    EXPECT_EQ(files->entry(Directory::Documents, "userdefault.txt"), FileEntry::File);
+}
+
+TEST_P(FilesContract, RenameMovesFilesAndFoldersAndReplacesOnlyAFile) {
+    ASSERT_TRUE(files->write(Directory::Documents, "from", "new"));
+    ASSERT_TRUE(files->write(Directory::Documents, "to", "old"));
+    EXPECT_TRUE(files->rename(Directory::Documents, "from", "to"));
+    EXPECT_EQ(files->read(Directory::Documents, "to"), "new");
+    EXPECT_EQ(files->entry(Directory::Documents, "from"), FileEntry::Missing);
+    EXPECT_FALSE(files->rename(Directory::Documents, "from", "elsewhere"));  // nothing there any more
+
+    ASSERT_TRUE(files->createDirectory(Directory::Documents, "NewGameState"));
+    ASSERT_TRUE(files->createDirectory(Directory::Documents, "NewGameState/en"));
+    ASSERT_TRUE(files->write(Directory::Documents, "NewGameState/en/state", "{}"));
+    EXPECT_TRUE(files->rename(Directory::Documents, "NewGameState", "NewGameState.unreadable"));
+    EXPECT_EQ(files->read(Directory::Documents, "NewGameState.unreadable/en/state"), "{}");
+    EXPECT_EQ(files->entry(Directory::Documents, "NewGameState"), FileEntry::Missing);
+    EXPECT_EQ(files->entry(Directory::Documents, "NewGameState/en/state"), FileEntry::Missing);
+
+    EXPECT_FALSE(files->rename(Directory::Documents, "to", "NewGameState.unreadable"));  // a folder is not replaced
+    EXPECT_EQ(files->read(Directory::Documents, "to"), "new");
+    EXPECT_FALSE(files->rename(Directory::Resource, "languages/languages.languages", "moved"));
+    EXPECT_EQ(files->read(Directory::Resource, "languages/languages.languages"), "{}");
+}
+
+TEST_P(FilesContract, AFailedWriteGivesItsReasonToWhoAsks) {
+    std::string why;
+    EXPECT_FALSE(files->write(Directory::Documents, "NoSuchFolder/file", "x", &why));
+    EXPECT_FALSE(why.empty());
+    why.clear();
+    EXPECT_FALSE(files->write(Directory::Resource, "new", "x", &why));
+    EXPECT_NE(why.find("read-only"), std::string::npos) << why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Implementations, FilesContract, ::testing::Values("desktop", "fake"),

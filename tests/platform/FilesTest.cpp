@@ -170,4 +170,70 @@ TEST(AtomicFile, DiscardingLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
+TEST(AtomicFile, OnlyItsOwnTemporaryNamesAreRecognised) {
+    const std::pair<const char*, bool> cases[] = {
+        {".newGameState1_0_8.tmp-a1B2c3", true},
+        {".guidFile.tmp-ZZZZZZ", true},
+        {".x.tmp-000000", true},
+        {"newGameState1_0_8.tmp-a1B2c3", false},  // not hidden
+        {"..tmp-a1B2c3", false},                  // no name of a target
+        {".guidFile.tmp-a1B2c", false},           // five, not six
+        {".guidFile.tmp-a1B2c3d", false},
+        {".guidFile.tmp-a1B2-3", false},
+        {".guidFile.unreadable", false},
+        {".guidFile", false},
+    };
+    for (const auto& [name, recognised] : cases) {
+        EXPECT_EQ(AtomicFile::isTemporaryName(name), recognised) << name;
+    }
+}
+
+TEST(AtomicFile, LeftoversAreRemovedInEveryFolderBelowAndNothingElse) {
+    platform_test::TempDir temp;
+    const auto& root = temp.path();
+    std::filesystem::create_directories(root / "NewGameState/en/cat0001");
+    std::filesystem::create_directories(root / ".hidden");
+    const std::vector<std::string> kept = {"NewGameState/en/newGameState1_0_8", "NewGameState/en/cat0001/cat0001",
+                                           ".hidden/notes", "guidFile.tmp-abcdef", ".guidFile.unreadable"};
+    const std::vector<std::string> left = {".guidFile.tmp-abcdef", "NewGameState/en/.newGameState1_0_8.tmp-Q1w2E3",
+                                           "NewGameState/en/cat0001/.cat0001.tmp-zzzzzz", ".hidden/.notes.tmp-123456"};
+    for (const auto& name : kept) std::ofstream(root / name) << "kept";
+    for (const auto& name : left) std::ofstream(root / name) << "half writ";
+    // A folder and a link that merely look like left-overs stay: only plain files are taken.
+    std::filesystem::create_directory(root / ".folder.tmp-abcdef");
+    std::filesystem::create_symlink(root / "guidFile.tmp-abcdef", root / ".link.tmp-abcdef");
+
+    EXPECT_EQ(AtomicFile::removeLeftovers(root), left.size());
+    for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(root / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(root / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(root / ".folder.tmp-abcdef"));
+    EXPECT_TRUE(std::filesystem::is_symlink(root / ".link.tmp-abcdef"));
+    EXPECT_EQ(AtomicFile::removeLeftovers(root / "no such folder"), 0u);
+}
+
+TEST(AtomicFile, AKilledWriteLeavesATemporaryFileThatTheNextStartRemoves) {
+    platform_test::TempDir temp;
+    const DesktopDirectories dirs{temp.path() / "documents", temp.path() / "caches", temp.path() / "tmp",
+                                  temp.path() / "resource", temp.path() / "platform"};
+    for (const auto* folder : {&dirs.documents, &dirs.caches, &dirs.temporary, &dirs.platform}) {
+        std::filesystem::create_directories(*folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AtomicFile file(*folder / "record");
+            file.append("half");
+            _exit(0);  // as a kill would: no commit, no clean-up
+        }
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(platform_test::listFolder(*folder).size(), 1u);
+    }
+    platform_test::CapturedLog log;
+    DesktopFiles files(dirs, log.sink());
+    EXPECT_EQ(files.removeStaleTemporaries(), 4u);
+    for (const auto* folder : {&dirs.documents, &dirs.caches, &dirs.temporary, &dirs.platform}) {
+        EXPECT_EQ(platform_test::listFolder(*folder), std::vector<std::string>{}) << *folder;
+    }
+    EXPECT_TRUE(log.mentions("removed 4 temporary file(s)"));
+}
+
 }  // namespace

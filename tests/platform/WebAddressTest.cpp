@@ -6,30 +6,32 @@ using namespace engine;
 
 namespace {
 
-TEST(WebAddress, OnlyPlainWebAndMailAddressesMayBeOpened) {
-    const std::pair<std::string, bool> cases[] = {
-        {"https://example.org/app/id123", true},
-        {"http://example.org", true},
-        {"HTTPS://Example.org/x?y=1", true},
-        {"mailto:support@example.org?subject=Hi", true},
-        {"MAILTO:a@b.c", true},
-        {"https:/example.org", false},
-        {"https:///etc/passwd", false},
-        {"http://", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://example.org/f", false},
-        {"example.org", false},
-        {"/usr/bin/xterm", false},
-        {"", false},
-        {"https://example.org/a b", false},
-        {"https://example.org/\n--option", false},
-        {std::string("https://example.org/\0x", 21), false},
-        {"-https://example.org", false},
+TEST(WebAddress, OnlyPlainWebAndMailAddressesMayBeOpenedAndOnlyTheWebOnesAreWebPages) {
+    // url, openable, a web page
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {"https://example.org/app/id123", true, true},
+        {"http://example.org", true, true},
+        {"HTTPS://Example.org/x?y=1", true, true},
+        {"mailto:support@example.org?subject=Hi", true, false},
+        {"MAILTO:a@b.c", true, false},
+        {"https:/example.org", false, false},
+        {"https:///etc/passwd", false, false},
+        {"http://", false, false},
+        {"file:///etc/passwd", false, false},
+        {"javascript:alert(1)", false, false},
+        {"ftp://example.org/f", false, false},
+        {"example.org", false, false},
+        {"/usr/bin/xterm", false, false},
+        {"", false, false},
+        {"https://example.org/a b", false, false},
+        {"https://example.org/\n--option", false, false},
+        {std::string("https://example.org/\0x", 21), false, false},
+        {"-https://example.org", false, false},
     };
-    for (const auto& [url, openable] : cases) {
+    for (const auto& [url, openable, webPage] : cases) {
         SCOPED_TRACE(url);
         EXPECT_EQ(WebAddress::isOpenable(url), openable);
+        EXPECT_EQ(WebAddress::isWebPage(url), webPage);
     }
 }
 

@@ -22,12 +22,13 @@ struct World {
 TEST(App, ItsModulesWorkOnTheFakePlatformsFiles) {
     World world;
     game::App app = world.makeApp();
+    app.sound.initIfNecessary();
     EXPECT_EQ(app.config.doGetProp(shell::GameConfigHelper::K_PROPERTY_TUTORIAL), 1);
     app.theme.loadRecordedTheme();
     const auto documents = world.fakes.files.filesIn(engine::Directory::Documents);
     EXPECT_TRUE(documents.count("userdefault.txt"));
     EXPECT_EQ(documents.at("preference"), R"([1,2,"preference"])");
-    EXPECT_TRUE(world.lines.saw("File does not exist: userdefault.txt"));  // through the App's log
+    EXPECT_TRUE(world.lines.saw("File does not exist: soundfile")) << "through the App's log";
 }
 
 TEST(App, RegistersTheGameFontsWithTheDisplay) {

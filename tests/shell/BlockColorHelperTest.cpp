@@ -10,7 +10,7 @@ using shell::ThemeManager;
 
 struct TileColours : ::testing::Test {
     shelltest::ShellWorld world;
-    shell::PreferenceServices preferences{world.store, world.fileUtils};
+    shell::PreferenceServices preferences{world.store};
     shell::ThemeManager theme{preferences, world.log};
     shell::BlockColorHelper colours{theme};
 

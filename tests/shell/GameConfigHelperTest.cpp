@@ -1,6 +1,5 @@
 // The settings file: defaults on first use, the cache, the write-through, and files written by
 // hand or by older versions.
-#include "game/core/StoreError.h"
 #include "game/shell/GameConfigHelper.h"
 #include "shell/support/ShellWorld.h"
 
@@ -13,7 +12,7 @@ using shell::GameConfigHelper;
 class Settings : public ::testing::Test {
 protected:
     shelltest::ShellWorld world;
-    GameConfigHelper config{world.store, world.fileUtils, world.log};
+    GameConfigHelper config{world.store, world.log};
 
     core::Json stored() const { return world.documentJson(GameConfigHelper::K_USER_DEFAULT); }
 };
@@ -100,7 +99,7 @@ TEST_F(Settings, HandWrittenValuesReadAsTheirDefaultWithALoggedError) {
     };
     for (const auto& c : cases) {
         shelltest::ShellWorld fresh;
-        GameConfigHelper helper{fresh.store, fresh.fileUtils, fresh.log};
+        GameConfigHelper helper{fresh.store, fresh.log};
         fresh.writeDocument(GameConfigHelper::K_USER_DEFAULT, c.text);
         EXPECT_NO_THROW(EXPECT_EQ(helper.doGetProp(c.key), c.read) << c.text);
         if (*c.logged) {
@@ -119,15 +118,37 @@ TEST_F(Settings, ASetOnAFileThatIsNoObjectStartsFromTheDefaults) {
     EXPECT_EQ(stored(), expected);
 }
 
-TEST_F(Settings, AFileThatDoesNotDecodeRaisesAsTheStoreDoes) {
-    for (const char* text : {"{\"tutorial\": ", "", "null"}) {
+TEST_F(Settings, ADamagedFileIsSetAsideAndTheDefaultsTakeItsPlace) {
+    for (const char* text : {"{\"tutorial\": ", "", "null", "[1, 2]"}) {
+        SCOPED_TRACE(text);
         shelltest::ShellWorld fresh;
-        GameConfigHelper helper{fresh.store, fresh.fileUtils, fresh.log};
+        GameConfigHelper helper{fresh.store, fresh.log};
         fresh.writeDocument(GameConfigHelper::K_USER_DEFAULT, text);
-        EXPECT_THROW(helper.doGetProp("tutorial"), core::StoreError) << text;
-        EXPECT_THROW(helper.doSetProp("tutorial", 0), core::StoreError) << text;
-        EXPECT_EQ(fresh.document(GameConfigHelper::K_USER_DEFAULT), text);  // nothing overwritten
+        EXPECT_EQ(helper.doGetProp("tutorial"), 1);
+        EXPECT_EQ(fresh.documentJson(GameConfigHelper::K_USER_DEFAULT), GameConfigHelper::defaults());
+        EXPECT_EQ(fresh.document("userdefault.txt.unreadable"), text);  // the bytes are kept
+        EXPECT_TRUE(fresh.logLines.sawContaining("moved userdefault.txt aside to userdefault.txt.unreadable"));
     }
+}
+
+TEST_F(Settings, AFolderInPlaceOfTheFileIsSetAside) {
+    ASSERT_TRUE(world.files.createDirectory(engine::Directory::Documents, GameConfigHelper::K_USER_DEFAULT));
+    world.writeDocument("userdefault.txt/note", "mine");
+    EXPECT_EQ(config.doGetProp("notif"), 0);
+    EXPECT_EQ(stored(), GameConfigHelper::defaults());
+    EXPECT_EQ(world.document("userdefault.txt.unreadable/note"), "mine");
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsLeftAsItIsAndTheDefaultsHoldForTheRun) {
+    world.writeDocument(GameConfigHelper::K_USER_DEFAULT, R"({"tutorial": 0, "notif": 1})");
+    world.files.failReading(engine::Directory::Documents, GameConfigHelper::K_USER_DEFAULT);
+    EXPECT_EQ(config.doGetProp("tutorial"), 1);
+    config.doSetProp("notif", 0);
+    EXPECT_EQ(config.doGetProp("notif"), 0);
+    EXPECT_EQ(world.document(GameConfigHelper::K_USER_DEFAULT), R"({"tutorial": 0, "notif": 1})");
+    EXPECT_FALSE(world.document("userdefault.txt.unreadable"));
+    EXPECT_TRUE(world.logLines.saw("userdefault.txt cannot be read: it is left as it is, and its default used until the "
+                                   "next start"));
 }
 
 TEST_F(Settings, AFailedWriteStillHoldsForThisRunAndIsLogged) {
@@ -135,7 +156,7 @@ TEST_F(Settings, AFailedWriteStillHoldsForThisRunAndIsLogged) {
     world.files.setWritesFail(true);
     config.doSetProp("notif", 1);
     EXPECT_EQ(config.doGetProp("notif"), 1);
-    EXPECT_TRUE(world.logLines.saw("Could not write the settings file userdefault.txt"));
+    EXPECT_TRUE(world.logLines.saw("could not save userdefault.txt: cannot write userdefault.txt: no space left on the device"));
     EXPECT_EQ(stored()["notif"], 0);
 }
 

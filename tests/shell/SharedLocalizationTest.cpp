@@ -1,4 +1,6 @@
 #include "core/support/StoreWorld.h"
+#include "engine/display/Display.h"
+#include "engine/testing/MonospaceText.h"
 #include "game/shell/SharedLocalization.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,26 @@ TEST_F(Localization, MissingKeyFailsWithTheExactMessage) {
     EXPECT_FALSE(localization.getString("only.en").has_value());
 }
 
+TEST_F(Localization, NewTextShowsTheDeviceLanguageOrUnknownWhereAsked) {
+    writeBothLanguages();
+    localization.init("fr");
+    const engine::Display display{engine::ContentArea::forScreen(640, 1136), engine::ImageFiles("", 2),
+                                  std::make_shared<engine::harness::MonospaceText>()};
+    struct Case {
+        const char* key;
+        const char* shown;
+    };
+    for (const Case c : {Case{"home.play", "JOUER"}, Case{"only.en", "unknown"}, Case{"no.such.key", "unknown"}}) {
+        auto text = localization.newText(display, c.key, 12, 34, "Nexa Bold", 12);
+        ASSERT_NE(text, nullptr) << c.key;
+        EXPECT_EQ(text->text(), c.shown) << c.key;
+        EXPECT_EQ(text->x, 12) << c.key;
+        EXPECT_EQ(text->y, 34) << c.key;
+        EXPECT_EQ(text->font(), "Nexa Bold") << c.key;
+        EXPECT_EQ(text->fontSize(), 12) << c.key;
+    }
+}
+
 TEST_F(Localization, UnreadableLanguageFilesAreSkipped) {
     resource(SharedLocalization::K_LANGUAGES_FILE,
              R"(["assets/languages/french.json","assets/languages/broken.json","assets/languages/missing.json",
@@ -78,6 +100,19 @@ TEST_F(Localization, UnreadableLanguageFilesAreSkipped) {
     EXPECT_EQ(localization.getTextWithLanguage("home.play", "en"), "PLAY");
     EXPECT_EQ(localization.getTextWithLanguage("home.play", "fr"), "JOUER");
     EXPECT_FALSE(localization.getString("a", std::string("de")).has_value());
+}
+
+TEST_F(Localization, AStringThatIsNoTextCostsOnlyItsKey) {
+    resource(SharedLocalization::K_LANGUAGES_FILE, R"(["assets/languages/english.json"])");
+    resource("assets/languages/english.json",
+             R"({"name":"en","strings":{"home.play":"PLAY","rank1":7,"rank2":null,"rank3":"Expert"}})");
+    localization.init("en");
+    EXPECT_EQ(localization.getText("home.play"), "PLAY");
+    EXPECT_EQ(localization.getText("rank3"), "Expert");
+    EXPECT_EQ(localization.newTextString("rank1"), "unknown");
+    EXPECT_FALSE(localization.getString("rank2").has_value());
+    EXPECT_TRUE(log.saw("the language file assets/languages/english.json gives \"rank1\" no text (number); skipping "
+                        "that key"));
 }
 
 TEST_F(Localization, WithoutALanguagesFileTheDictionaryIsEmpty) {

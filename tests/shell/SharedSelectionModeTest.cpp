@@ -9,7 +9,7 @@ using shell::SharedSelectionMode;
 
 class SelectionMode : public ::testing::Test, protected coretest::StoreWorld {
 protected:
-    SharedSelectionMode selection{store, fileUtils, log};
+    SharedSelectionMode selection{store, log};
 };
 
 TEST_F(SelectionMode, HasNoValueBeforeStartUp) { EXPECT_FALSE(selection.modeSelected.has_value()); }

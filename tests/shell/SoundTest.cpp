@@ -1,7 +1,6 @@
 // Effects and music on the audio fake: the switch files, the start-up of the splash scene, the
 // settings' switches, and silence without a sound device.
 #include "engine/testing/fakes/FakeAudio.h"
-#include "game/core/StoreError.h"
 #include "game/shell/SoundDispatcher.h"
 #include "game/shell/SoundUtils.h"
 #include "shell/support/ShellWorld.h"
@@ -186,31 +185,47 @@ TEST_F(Sound, SwitchFilesReadAsOnOnlyWhenTheyBeginWithPlaying) {
     struct Case {
         const char* text;
         bool on;
-        bool logged;
+        bool setAside;  // no array (or no JSON at all): set aside, and on as a new switch is
     };
     const std::vector<Case> cases = {
         {R"(["playing"])", true, false},  {R"(["playing", "stop"])", true, false}, {R"(["stop"])", false, false},
         {R"(["Playing"])", false, false}, {R"([])", false, false},                {R"([1])", false, false},
-        {R"("playing")", false, true},    {R"({"0": "playing"})", false, true},    {R"(1)", false, true},
+        {R"("playing")", true, true},     {R"({"0": "stop"})", true, true},        {R"(1)", true, true},
+        {"[\"sto", true, true},           {"", true, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         shelltest::ShellWorld fresh;
         engine::FakeAudio silent;
         SoundDispatcher dispatcher{silent, fresh.files, fresh.store, fresh.fileUtils, fresh.log};
         SoundUtils utils{silent, fresh.files, fresh.store, fresh.fileUtils, fresh.log};
         fresh.writeDocument("soundfile", c.text);
         fresh.writeDocument("backgroundsound", c.text);
-        EXPECT_EQ(dispatcher.isSoundEnable(), c.on) << c.text;
-        EXPECT_EQ(utils.isBgSoundPlaying(), c.on) << c.text;
-        EXPECT_EQ(fresh.logLines.sawContaining("not an array; reading it as off"), c.logged) << c.text;
+        EXPECT_EQ(dispatcher.isSoundEnable(), c.on);
+        EXPECT_EQ(utils.isBgSoundPlaying(), c.on);
+        for (const char* name : {"soundfile", "backgroundsound"}) {
+            EXPECT_EQ(fresh.document(std::string(name) + ".unreadable"),
+                      c.setAside ? std::optional<std::string>(c.text) : std::nullopt);
+        }
     }
 }
 
-TEST_F(Sound, ASwitchFileThatDoesNotDecodeRaisesAsTheStoreDoes) {
-    world.writeDocument("soundfile", "[\"play");
-    world.writeDocument("backgroundsound", "");
-    EXPECT_THROW(effects.isSoundEnable(), core::StoreError);
-    EXPECT_THROW(music.isBgSoundPlaying(), core::StoreError);
+TEST_F(Sound, ASwitchThatCannotBeReadIsOnAndLeftAsItIs) {
+    world.writeDocument("soundfile", R"(["stop"])");
+    world.files.failReading(engine::Directory::Documents, "soundfile");
+    effects.initIfNecessary();
+    EXPECT_TRUE(effects.isSoundEnable());
+    effects.disableSound();
+    EXPECT_EQ(world.document("soundfile"), R"(["stop"])");
+    EXPECT_FALSE(world.document("soundfile.unreadable"));
+}
+
+TEST_F(Sound, AFolderInPlaceOfASwitchIsSetAsideAndTheSwitchMade) {
+    ASSERT_TRUE(world.files.createDirectory(engine::Directory::Documents, "backgroundsound"));
+    music.initIfNecessary();
+    EXPECT_EQ(world.documentJson("backgroundsound"), core::Json::parse(R"(["playing"])"));
+    EXPECT_EQ(world.files.entry(engine::Directory::Documents, "backgroundsound.unreadable"), engine::FileEntry::NotAFile);
+    EXPECT_TRUE(music.isBgSoundPlaying());
 }
 
 TEST_F(Sound, AnExistingSwitchIsLeftAsItIs) {

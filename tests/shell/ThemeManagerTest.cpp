@@ -1,5 +1,4 @@
 // Colour strings, the theme chosen from the preference file, and the palette's own rules.
-#include "game/core/StoreError.h"
 #include "game/shell/ColorUtils.h"
 #include "game/shell/ThemeManager.h"
 #include "shell/support/Contrast.h"
@@ -36,7 +35,7 @@ TEST(ColorUtils, ThrowsForTextsThatHoldNoColour) {
 class Themes : public ::testing::Test {
 protected:
     shelltest::ShellWorld world;
-    PreferenceServices preferences{world.store, world.fileUtils};
+    PreferenceServices preferences{world.store};
 
     static Theme themeWith(int identifier, const std::string& bg) { return Theme{identifier, {{ThemeManager::K_BG, bg}}}; }
 };
@@ -88,13 +87,11 @@ TEST_F(Themes, ADamagedPreferenceFileFallsBackToTheme1WithALoggedError) {
         {R"(["1", 2])", "holds no theme identifier; using theme 1"},
         {R"([1.5])", "holds no theme identifier; using theme 1"},
         {R"([null, 2])", "holds no theme identifier; using theme 1"},
-        {R"({"templateId": 2})", "holds no theme identifier; using theme 1"},
-        {R"(7)", "holds no theme identifier; using theme 1"},
         {R"([99999999999])", "holds no theme identifier; using theme 1"},
     };
     for (const auto& [text, logged] : cases) {
         shelltest::ShellWorld fresh;
-        PreferenceServices stored{fresh.store, fresh.fileUtils};
+        PreferenceServices stored{fresh.store};
         ThemeManager theme{stored, fresh.log, {themeWith(1, "#111111"), themeWith(2, "#222222")}};
         fresh.writeDocument("preference", text);
         EXPECT_NO_THROW(theme.loadRecordedTheme()) << text;
@@ -105,11 +102,29 @@ TEST_F(Themes, ADamagedPreferenceFileFallsBackToTheme1WithALoggedError) {
     }
 }
 
-TEST_F(Themes, APreferenceFileThatDoesNotDecodeRaisesAsTheStoreDoes) {
-    world.writeDocument("preference", "[1, 2,");
-    ThemeManager theme{preferences, world.log};
-    EXPECT_THROW(theme.loadRecordedTheme(), core::StoreError);
-    EXPECT_FALSE(theme.currentTheme());
+// A preference file that does not decode, or holds no array, used to stop every start.
+TEST_F(Themes, ADamagedPreferenceFileIsSetAsideAndTheFreshArrayTakesItsPlace) {
+    for (const char* text : {"[1, 2,", "", "\xff\xfe[2]", R"({"templateId": 2})", "7"}) {
+        SCOPED_TRACE(text);
+        shelltest::ShellWorld fresh;
+        PreferenceServices stored{fresh.store};
+        ThemeManager theme{stored, fresh.log, {themeWith(1, "#111111"), themeWith(2, "#222222")}};
+        fresh.writeDocument("preference", text);
+        EXPECT_NO_THROW(theme.loadRecordedTheme());
+        ASSERT_TRUE(theme.currentTheme());
+        EXPECT_EQ(theme.currentTheme()->identifier, 1);
+        EXPECT_EQ(fresh.document("preference"), R"([1,2,"preference"])");
+        EXPECT_EQ(fresh.document("preference.unreadable"), text);
+    }
+}
+
+TEST_F(Themes, APreferenceFileThatCannotBeReadIsLeftAsItIs) {
+    world.writeDocument("preference", "[2]");
+    world.files.failReading(engine::Directory::Documents, "preference");
+    ThemeManager theme{preferences, world.log, {themeWith(1, "#111111"), themeWith(2, "#222222")}};
+    EXPECT_NO_THROW(theme.loadRecordedTheme());
+    EXPECT_EQ(theme.currentTheme()->identifier, 1);
+    EXPECT_EQ(world.document("preference"), "[2]");
 }
 
 TEST_F(Themes, GetColorRaisesWithoutAThemeAKeyOrAColour) {

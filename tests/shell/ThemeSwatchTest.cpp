@@ -187,7 +187,7 @@ unsigned hexOf(const engine::Color& c) {
 
 TEST(ThemeSwatch, DrawsEveryBlockAndButtonInTheThemesColours) {
     shelltest::ShellWorld world;
-    shell::PreferenceServices preferences{world.store, world.fileUtils};
+    shell::PreferenceServices preferences{world.store};
     shell::ThemeManager theme{preferences, world.log};
     theme.loadRecordedTheme();
 

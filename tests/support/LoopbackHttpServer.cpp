@@ -26,12 +26,14 @@ int boundSocket(int* port) {
     return fd;
 }
 
-void sendAll(int fd, std::string_view bytes) {
+// False when the client went away (a test that aborts on purpose).
+bool sendAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (n <= 0) return;  // the client went away (a test that aborts on purpose)
+        if (n <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
+    return true;
 }
 
 std::string requestPath(const std::string& request) {
@@ -88,6 +90,18 @@ int LoopbackHttpServer::hits(const std::string& path) const {
     return it == hits_.end() ? 0 : it->second;
 }
 
+int LoopbackHttpServer::completed(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = completed_.find(path);
+    return it == completed_.end() ? 0 : it->second;
+}
+
+int LoopbackHttpServer::abandoned(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = abandoned_.find(path);
+    return it == abandoned_.end() ? 0 : it->second;
+}
+
 void LoopbackHttpServer::acceptLoop() {
     while (!stopping_) {
         pollfd p{listenFd_, POLLIN, 0};
@@ -125,19 +139,32 @@ void LoopbackHttpServer::serve(int fd) {
     }
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\nConnection: close\r\n";
     for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+    bool whole = true;
     if (reply.chunked) {
         head += "Transfer-Encoding: chunked\r\n\r\n";
-        sendAll(fd, head);
-        for (size_t at = 0; at < reply.body.size(); at += 1000) {
+        whole = sendAll(fd, head);
+        for (size_t at = 0; whole && at < reply.body.size(); at += 1000) {
+            if (reply.chunkDelayMs > 0) {
+                std::unique_lock lock(mutex_);
+                if (stopped_.wait_for(lock, std::chrono::milliseconds(reply.chunkDelayMs),
+                                      [this] { return stopping_.load(); })) {
+                    whole = false;
+                    break;
+                }
+            }
             const std::string chunk = reply.body.substr(at, 1000);
             char size[16];
             std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
-            sendAll(fd, std::string(size) + chunk + "\r\n");
+            whole = sendAll(fd, std::string(size) + chunk + "\r\n");
         }
-        sendAll(fd, "0\r\n\r\n");
+        whole = whole && sendAll(fd, "0\r\n\r\n");
     } else {
         head += "Content-Length: " + std::to_string(reply.declaredLength.value_or(reply.body.size())) + "\r\n\r\n";
-        sendAll(fd, head + reply.body);
+        whole = sendAll(fd, head + reply.body);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        ++(whole ? completed_ : abandoned_)[path];
     }
     ::shutdown(fd, SHUT_WR);
     while (::recv(fd, buffer, sizeof buffer, 0) > 0) {

@@ -22,6 +22,7 @@ struct ServedReply {
     int delayMs = 0;                       // wait this long before answering (cut short at stop)
     std::optional<size_t> declaredLength;  // a Content-Length larger than the body cuts it short
     bool chunked = false;                  // no length at all
+    int chunkDelayMs = 0;                  // a chunked body trickles: this pause before each chunk
 };
 
 class LoopbackHttpServer {
@@ -34,6 +35,9 @@ public:
     // The raw request text last received for the path, empty when none came.
     std::string lastRequest(const std::string& path) const;
     int hits(const std::string& path) const;
+    // Replies to the path sent to their end, and those the client hung up on part way.
+    int completed(const std::string& path) const;
+    int abandoned(const std::string& path) const;
 
 private:
     void acceptLoop();
@@ -47,6 +51,8 @@ private:
     std::map<std::string, ServedReply> routes_;
     std::map<std::string, std::string> requests_;
     std::map<std::string, int> hits_;
+    std::map<std::string, int> completed_;
+    std::map<std::string, int> abandoned_;
     std::vector<std::thread> connections_;
     std::thread acceptor_;
 };

@@ -66,4 +66,17 @@ std::vector<WordRef> check(const LanguageFiles& files, const LanguageRules& rule
   return words;
 }
 
+std::vector<std::vector<const WordRef*>> wellFormedByCategory(const std::vector<WordRef>& words) {
+  std::vector<std::vector<const WordRef*>> out;
+  const CategoryFile* current = nullptr;
+  for (const WordRef& word : words) {
+    if (word.category != current) {
+      current = word.category;
+      out.emplace_back();
+    }
+    if (word.wellFormed) out.back().push_back(&word);
+  }
+  return out;
+}
+
 }  // namespace CategoryCheck

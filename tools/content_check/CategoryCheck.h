@@ -21,4 +21,8 @@ namespace CategoryCheck {
 
 std::vector<WordRef> check(const LanguageFiles& files, const LanguageRules& rules, Report& report);
 
+// The well-formed words of each category, in the order of the categories, for the checks
+// that compare the words of one category with each other.
+std::vector<std::vector<const WordRef*>> wellFormedByCategory(const std::vector<WordRef>& words);
+
 }  // namespace CategoryCheck

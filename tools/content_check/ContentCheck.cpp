@@ -7,6 +7,9 @@
 #include "DictionaryCheck.h"
 #include "EntryList.h"
 #include "GameCoreCheck.h"
+#include "GiveawayCheck.h"
+#include "PluralPairCheck.h"
+#include "WordForms.h"
 
 namespace ContentCheck {
 
@@ -17,6 +20,9 @@ void checkLanguage(const std::filesystem::path& root, const LanguageRules& rules
   CodeListCheck::check(files, rules, report);
   const std::vector<WordRef> words = CategoryCheck::check(files, rules, report);
   const EntryList deny = EntryLists::read(configFolder / ("deny-" + language + ".txt"), language, true, report);
+  const WordForms forms(rules);
+  PluralPairCheck::check(words, forms, language, report);
+  GiveawayCheck::check(words, rules, forms, report);
   DenyListCheck::check(words, deny, language, report);
   const EntryList allow = EntryLists::read(configFolder / ("allow-" + language + ".txt"), language, false, report);
   DictionaryCheck::check(words, rules, allow, report);

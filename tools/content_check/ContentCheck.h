@@ -1,5 +1,6 @@
 // The whole check of one language's content, in the order a writer fixes things: the code
-// list, each category file, offensive words, the dictionaries, and the game's own reading.
+// list, each category file, two forms of a word in one category, words that give a category's
+// name away, offensive words, the dictionaries, and the game's own reading.
 #pragma once
 
 #include "ContentRules.h"

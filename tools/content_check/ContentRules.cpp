@@ -27,6 +27,8 @@ LanguageRules readLanguage(const std::string& language, const nlohmann::json& j)
   r.minWordsPerCategory = j.at("minWordsPerCategory").get<int>();
   r.minWordsTotal = j.at("minWordsTotal").get<int>();
   r.maxAllowListShare = j.at("maxAllowListShare").get<double>();
+  r.maxNameShare = j.at("maxNameShare").get<double>();
+  r.nameStopWords = j.at("nameStopWords").get<std::vector<std::string>>();
   if (language == "en") {
     const auto& d = j.at("dictionaries");
     for (const auto& list : d.at("wordLists")) r.english.wordLists.emplace_back(list.get<std::string>());

@@ -23,6 +23,8 @@ struct LanguageRules {
   int minWordsPerCategory = 0;
   int minWordsTotal = 0;
   double maxAllowListShare = 0;            // of the language's words
+  double maxNameShare = 0;                 // of a category's words that share a word with its name
+  std::vector<std::string> nameStopWords;  // small words of display names that give nothing away
   EnglishDictionaries english;             // used when language is "en"
   std::string hunspellDictionary;          // used otherwise, e.g. "fr_FR"
 };

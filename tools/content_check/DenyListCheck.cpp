@@ -17,8 +17,10 @@ void check(const std::vector<WordRef>& words, const EntryList& deny, const std::
   std::map<std::string, const ListEntry*> wholeWords;  // every entry, read without separators
   std::map<std::string, const ListEntry*> runs;        // the entries of one run
   for (const auto& entry : deny.entries) {
-    wholeWords.emplace(key(entry.text), &entry);
-    if (WordRules::runsOf(entry.text).size() == 1) runs.emplace(key(entry.text), &entry);
+    const bool wholeOnly = entry.text.front() == '=';
+    const std::string text = wholeOnly ? entry.text.substr(1) : entry.text;
+    wholeWords.emplace(key(text), &entry);
+    if (!wholeOnly && WordRules::runsOf(text).size() == 1) runs.emplace(key(text), &entry);
   }
   const std::string file = deny.path.filename().string();
   for (const WordRef& word : words) {

@@ -1,8 +1,9 @@
 #include "EnglishDictionary.h"
 
+#include "NounExceptions.h"
+
 #include <array>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -60,13 +61,7 @@ void EnglishDictionary::loadWordnet(const std::filesystem::path& index, const st
     const std::string lemma = line.substr(0, line.find(' '));
     if (lemma.find_first_of("_-") != std::string::npos) compoundNouns_.insert(lemma);
   }
-  std::ifstream exc = openOrThrow(exceptions, "wordnet-base");
-  while (std::getline(exc, line)) {
-    std::istringstream fields(line);
-    std::string inflected, base;
-    fields >> inflected;
-    while (fields >> base) nounExceptions_[inflected].push_back(base);
-  }
+  nounExceptions_ = NounExceptions::read(exceptions);
 }
 
 bool EnglishDictionary::knowsRun(const std::string& run) const { return words_.count(lowerAscii(run)) > 0; }

@@ -5,8 +5,8 @@
 
 #include "ContentRules.h"
 
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,5 +24,5 @@ class EnglishDictionary {
 
   std::unordered_set<std::string> words_;                  // lower case
   std::unordered_set<std::string> compoundNouns_;          // WordNet lemmas with '_' or '-'
-  std::unordered_map<std::string, std::vector<std::string>> nounExceptions_;  // plural -> bases
+  std::map<std::string, std::vector<std::string>> nounExceptions_;  // plural -> bases
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kUniqueLength = 6;  // the XXXXXX that mkostemp fills
 
 // True when target is a plain file holding exactly content.
 bool holds(const std::filesystem::path& target, std::string_view content) {
@@ -34,7 +38,9 @@ void syncFolder(const std::filesystem::path& folder) {
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
     // A hidden name with the target's own, so a left-over after a power cut is recognisable.
-    std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (target_.parent_path() /
+                           ("." + target_.filename().string() + std::string(kTemporaryMark) + "XXXXXX"))
+                              .string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -104,6 +110,32 @@ bool AtomicFile::write(const std::filesystem::path& target, std::string_view con
     const bool ok = file.isOpen() && file.append(content) && file.commit();
     if (!ok && error) *error = file.error();
     return ok;
+}
+
+bool AtomicFile::isTemporaryName(std::string_view name) {
+    const size_t suffix = kTemporaryMark.size() + kUniqueLength;
+    // At least one character of the target's own name between the dot and the mark.
+    if (name.size() < 2 + suffix || name.front() != '.') return false;
+    if (name.substr(name.size() - suffix, kTemporaryMark.size()) != kTemporaryMark) return false;
+    for (char c : name.substr(name.size() - kUniqueLength)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+size_t AtomicFile::removeLeftovers(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    size_t removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code kindError;
+        if (!it->is_regular_file(kindError) || it->is_symlink(kindError)) continue;
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

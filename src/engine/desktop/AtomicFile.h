@@ -29,6 +29,16 @@ public:
     // The whole file in one go; a target that already holds exactly content is left alone.
     static bool write(const std::filesystem::path& target, std::string_view content, std::string* error = nullptr);
 
+    // True for the names this writer gives its temporary files: "." + the target's name +
+    // ".tmp-" + six letters or digits.
+    static bool isTemporaryName(std::string_view name);
+
+    // Removes the temporary files that writes cut short by a crash or a kill left in folder
+    // and the folders below it, and answers how many went. Only names of this writer's own
+    // pattern are touched, only plain files, and links are not followed. Run it at start,
+    // before anything writes: it cannot tell a left-over from a write still under way.
+    static size_t removeLeftovers(const std::filesystem::path& folder);
+
 private:
     bool fail(const char* what);
 

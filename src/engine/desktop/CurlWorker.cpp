@@ -10,9 +10,7 @@
 
 namespace engine {
 
-namespace {
-
-struct Transfer {
+struct CurlWorker::Transfer {
     CurlJob job;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -21,6 +19,8 @@ struct Transfer {
     size_t received = 0;
     bool tooLarge = false;
     bool fileFailed = false;
+    bool ownerGone = false;
+    std::string sinkError;  // what a progress sink threw
     curl_off_t lastProgress = -1;
     const CurlWorker::ProgressSink* progress = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -30,6 +30,12 @@ struct Transfer {
         if (headers) curl_slist_free_all(headers);
     }
 };
+
+namespace {
+
+using Transfer = CurlWorker::Transfer;
+
+bool ownerIsGone(const CurlJob& job) { return !lifelineHolds(job.request.owner); }
 
 size_t onData(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -50,11 +56,23 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Called by libcurl often (at least once a second, and as data comes), so it is where a
+// transfer notices that nobody waits for it any more. Nothing may be thrown through libcurl.
 int onTransferInfo(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
+    if (ownerIsGone(t->job)) {
+        t->ownerGone = true;
+        return 1;  // aborts the transfer
+    }
     if (t->job.target && now != t->lastProgress && now > 0) {
         t->lastProgress = now;
-        (*t->progress)(t->job.id, HttpProgress{static_cast<uint64_t>(now), static_cast<uint64_t>(total)});
+        try {
+            (*t->progress)(t->job.id, HttpProgress{static_cast<uint64_t>(now), static_cast<uint64_t>(total)});
+        } catch (const std::exception& e) {
+            t->sinkError = e.what();
+        } catch (...) {
+            t->sinkError = "an unknown exception";
+        }
     }
     return 0;
 }
@@ -95,6 +113,7 @@ HttpResponse failure(HttpOutcome outcome, std::string error) {
 
 HttpResponse finish(Transfer& t, CURLcode result) {
     const size_t cap = t.job.request.maxBodyBytes;
+    if (t.ownerGone) return failure(HttpOutcome::NetworkError, "stopped: the requester is gone");
     if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
         return failure(HttpOutcome::TooLarge, "the reply is larger than " + std::to_string(cap) + " bytes");
     if (t.fileFailed) return failure(HttpOutcome::FileError, t.file->error());
@@ -121,8 +140,8 @@ HttpResponse finish(Transfer& t, CURLcode result) {
 
 }  // namespace
 
-CurlWorker::CurlWorker(DoneSink onDone, ProgressSink onProgress)
-    : onDone_(std::move(onDone)), onProgress_(std::move(onProgress)) {
+CurlWorker::CurlWorker(DoneSink onDone, ProgressSink onProgress, PlatformLog log)
+    : onDone_(std::move(onDone)), onProgress_(std::move(onProgress)), log_(std::move(log)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     thread_ = std::thread([this] { run(); });
@@ -164,69 +183,98 @@ void CurlWorker::cancelAll() {
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
-void CurlWorker::run() {
+void CurlWorker::report(HttpRequestId id, HttpResponse response) {
+    try {
+        onDone_(id, std::move(response));
+    } catch (const std::exception& e) {
+        log_(std::string("http: the answer to a request was lost: ") + e.what());
+    } catch (...) {
+        log_("http: the answer to a request was lost to an unknown exception");
+    }
+}
+
+void CurlWorker::start(Transfers& active, CurlJob job) {
+    auto t = std::make_unique<Transfer>();
+    t->job = std::move(job);
+    t->progress = &onProgress_;
+    if (ownerIsGone(t->job)) {
+        report(t->job.id, failure(HttpOutcome::NetworkError, "not sent: the requester is gone"));
+        return;
+    }
+    t->easy = curl_easy_init();
+    if (t->job.target) {
+        t->file = std::make_unique<AtomicFile>(*t->job.target);
+        if (!t->file->isOpen()) {
+            report(t->job.id, failure(HttpOutcome::FileError, t->file->error()));
+            return;
+        }
+    }
+    if (!t->easy || !configure(*t) || curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
+        report(t->job.id, failure(HttpOutcome::NetworkError, "cannot start the request"));
+        return;
+    }
+    const HttpRequestId id = t->job.id;
+    active.emplace(id, std::move(t));
+}
+
+bool CurlWorker::runOnce(Transfers& active) {
     auto* multi = static_cast<CURLM*>(multi_);
-    std::map<HttpRequestId, std::unique_ptr<Transfer>> active;
-    auto drop = [&](std::map<HttpRequestId, std::unique_ptr<Transfer>>::iterator it) {
+    auto drop = [&](Transfers::iterator it) {
         curl_multi_remove_handle(multi, it->second->easy);
         return active.erase(it);  // the transfer's file, if any, is discarded with it
     };
-
-    for (;;) {
-        std::vector<CurlJob> jobs;
-        std::vector<HttpRequestId> cancels;
-        bool all = false;
-        {
-            std::lock_guard lock(mutex_);
-            if (stopping_) break;
-            jobs.swap(inbox_);
-            cancels.swap(cancels_);
-            all = cancelAll_;
-            cancelAll_ = false;
-        }
-        // cancelAll() emptied the inbox when it was called, so the jobs taken with it came
-        // later and are not part of what it cancels: drop the running ones before adding them.
-        if (all) {
-            for (auto it = active.begin(); it != active.end();) it = drop(it);
-        }
-        for (auto& job : jobs) {
-            auto t = std::make_unique<Transfer>();
-            t->job = std::move(job);
-            t->progress = &onProgress_;
-            t->easy = curl_easy_init();
-            if (t->job.target) {
-                t->file = std::make_unique<AtomicFile>(*t->job.target);
-                if (!t->file->isOpen()) {
-                    onDone_(t->job.id, failure(HttpOutcome::FileError, t->file->error()));
-                    continue;
-                }
-            }
-            if (!t->easy || !configure(*t) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
-                onDone_(t->job.id, failure(HttpOutcome::NetworkError, "cannot start the request"));
-                continue;
-            }
-            const HttpRequestId id = t->job.id;
-            active.emplace(id, std::move(t));
-        }
-        for (HttpRequestId id : cancels) {
-            if (auto it = active.find(id); it != active.end()) drop(it);
-        }
-
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-            const CURLcode result = msg->data.result;
-            auto it = active.find(t->job.id);
-            onDone_(t->job.id, finish(*t, result));
-            drop(it);
-        }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    std::vector<CurlJob> jobs;
+    std::vector<HttpRequestId> cancels;
+    bool all = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return false;
+        jobs.swap(inbox_);
+        cancels.swap(cancels_);
+        all = cancelAll_;
+        cancelAll_ = false;
     }
-    for (auto it = active.begin(); it != active.end();) it = drop(it);
+    // cancelAll() emptied the inbox when it was called, so the jobs taken with it came
+    // later and are not part of what it cancels: drop the running ones before adding them.
+    if (all) {
+        for (auto it = active.begin(); it != active.end();) it = drop(it);
+    }
+    for (auto& job : jobs) start(active, std::move(job));
+    for (HttpRequestId id : cancels) {
+        if (auto it = active.find(id); it != active.end()) drop(it);
+    }
+
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        const CURLcode result = msg->data.result;
+        auto it = active.find(t->job.id);
+        if (!t->sinkError.empty()) log_("http: a progress report was lost: " + t->sinkError);
+        report(t->job.id, finish(*t, result));
+        drop(it);
+    }
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    return true;
+}
+
+void CurlWorker::run() {
+    Transfers active;
+    for (;;) {
+        try {
+            if (!runOnce(active)) break;
+        } catch (const std::exception& e) {
+            // Nothing may end the game from this thread; the round is tried again.
+            log_(std::string("http: the worker met an error and goes on: ") + e.what());
+        }
+    }
+    for (auto it = active.begin(); it != active.end();) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+        it = active.erase(it);
+    }
 }
 
 }  // namespace engine

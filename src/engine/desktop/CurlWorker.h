@@ -3,22 +3,29 @@
 // interface. It knows nothing of the frame loop: results and progress go to the two sinks,
 // called on the worker thread. Destroying it aborts every transfer and joins the thread;
 // no sink is called after that.
+//
+// A transfer whose request has an owner stops as soon as that owner is gone (the screen that
+// asked was removed): it is not downloaded to its end for nobody. The thread outlives any
+// exception a sink throws: the exception is logged and the transfer ends with an error.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/platform/Http.h"
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
 struct CurlJob {
     HttpRequestId id = 0;
-    HttpRequest request;
+    HttpRequest request;  // its owner is only ever checked for being gone, never reached
     std::optional<std::filesystem::path> target;  // set for a download
 };
 
@@ -27,7 +34,7 @@ public:
     using DoneSink = std::function<void(HttpRequestId, HttpResponse)>;
     using ProgressSink = std::function<void(HttpRequestId, HttpProgress)>;
 
-    CurlWorker(DoneSink onDone, ProgressSink onProgress);
+    CurlWorker(DoneSink onDone, ProgressSink onProgress, PlatformLog log = stderrLog());
     ~CurlWorker();
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
@@ -36,11 +43,20 @@ public:
     void cancel(HttpRequestId id);
     void cancelAll();
 
+    struct Transfer;  // one transfer under way, known to the worker's source only
+
 private:
+    using Transfers = std::map<HttpRequestId, std::unique_ptr<Transfer>>;
     void run();
+    // One round: takes the new jobs and cancels, moves the transfers on, reports those done.
+    // False when the worker is stopping.
+    bool runOnce(Transfers& active);
+    void start(Transfers& active, CurlJob job);
+    void report(HttpRequestId id, HttpResponse response);
 
     DoneSink onDone_;
     ProgressSink onProgress_;
+    PlatformLog log_;
     void* multi_ = nullptr;  // CURLM*, kept out of the header
 
     std::mutex mutex_;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/MainQueue.h"
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/PlatformLog.h"
 

@@ -4,7 +4,7 @@
 // written nor logged.
 #include <filesystem>
 
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/PlatformLog.h"
 

@@ -4,10 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/desktop/AtomicFile.h"
+#include "engine/desktop/WholeFile.h"
 
 namespace engine {
 
@@ -35,42 +34,40 @@ std::filesystem::path DesktopFiles::pathFor(Directory dir, std::string_view name
     return base(dir) / std::filesystem::path(name);
 }
 
-std::filesystem::path DesktopFiles::writablePath(Directory dir, std::string_view name, const char* what) const {
+std::filesystem::path DesktopFiles::writablePath(Directory dir, std::string_view name, const char* what,
+                                                std::string* why) const {
     FileName::check(name);
     if (name.empty()) throw InvalidFileName(std::string("cannot ") + what + " a file without a name");
     if (dir == Directory::Resource) {
-        log_(std::string("files: cannot ") + what + " \"" + std::string(name) + "\": the resources are read-only");
+        const std::string reason =
+            std::string("cannot ") + what + " \"" + std::string(name) + "\": the resources are read-only";
+        if (why) *why = reason;
+        else log_("files: " + reason);
         return {};
     }
     return pathFor(dir, name);
 }
 
 std::optional<std::string> DesktopFiles::read(Directory dir, std::string_view name) const {
-    const auto path = pathFor(dir, name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return content;
+    return WholeFile::read(pathFor(dir, name));
 }
 
-bool DesktopFiles::write(Directory dir, std::string_view name, std::string_view content) {
-    const auto path = writablePath(dir, name, "write");
+bool DesktopFiles::write(Directory dir, std::string_view name, std::string_view content, std::string* error) {
+    const auto path = writablePath(dir, name, "write", error);
     if (path.empty()) return false;
-    std::string error;
-    if (AtomicFile::write(path, content, &error)) return true;
-    log_("files: " + error);
+    std::string why;
+    if (AtomicFile::write(path, content, &why)) return true;
+    if (error) *error = why;
+    else log_("files: " + why);
     return false;
 }
 
 bool DesktopFiles::exists(Directory dir, std::string_view name) const {
-    const auto path = pathFor(dir, name);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
+    return WholeFile::canRead(pathFor(dir, name));
+}
+
+FileEntry DesktopFiles::entry(Directory dir, std::string_view name) const {
+    return WholeFile::entryAt(pathFor(dir, name));
 }
 
 bool DesktopFiles::createDirectory(Directory dir, std::string_view name) {
@@ -87,6 +84,26 @@ bool DesktopFiles::remove(Directory dir, std::string_view name) {
     if (path.empty()) return false;
     std::error_code ec;
     return std::filesystem::remove(path, ec);
+}
+
+bool DesktopFiles::rename(Directory dir, std::string_view from, std::string_view to) {
+    const auto source = writablePath(dir, from, "rename");
+    const auto target = writablePath(dir, to, "rename to");
+    if (source.empty() || target.empty()) return false;
+    std::error_code ec;
+    std::filesystem::rename(source, target, ec);
+    return !ec;
+}
+
+size_t DesktopFiles::removeStaleTemporaries() {
+    size_t removed = 0;
+    for (const auto* folder : {&dirs_.documents, &dirs_.caches, &dirs_.temporary, &dirs_.platform}) {
+        removed += AtomicFile::removeLeftovers(*folder);
+    }
+    if (removed > 0) {
+        log_("files: removed " + std::to_string(removed) + " temporary file(s) left by writes that were cut short");
+    }
+    return removed;
 }
 
 }  // namespace engine

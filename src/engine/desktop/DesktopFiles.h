@@ -13,17 +13,28 @@ public:
 
     std::filesystem::path pathFor(Directory dir, std::string_view name) const override;
     std::optional<std::string> read(Directory dir, std::string_view name) const override;
-    bool write(Directory dir, std::string_view name, std::string_view content) override;
+    bool write(Directory dir, std::string_view name, std::string_view content,
+               std::string* error = nullptr) override;
     bool exists(Directory dir, std::string_view name) const override;
+    FileEntry entry(Directory dir, std::string_view name) const override;
     bool createDirectory(Directory dir, std::string_view name) override;
     bool remove(Directory dir, std::string_view name) override;
+    bool rename(Directory dir, std::string_view from, std::string_view to) override;
+
+    // Removes what writes cut short by a crash or a kill left behind: the temporary files of
+    // AtomicFile in the game's own folders (documents, caches, temporary and the platform's
+    // records) and below them, nothing else. The desktop start-up runs it once, before the
+    // game writes anything. Answers how many were removed, and logs a line when there were.
+    size_t removeStaleTemporaries();
 
     const DesktopDirectories& directories() const { return dirs_; }
 
 private:
     const std::filesystem::path& base(Directory dir) const;
-    // A path for a change: throws for a refused name, empty for the read-only resources.
-    std::filesystem::path writablePath(Directory dir, std::string_view name, const char* what) const;
+    // A path for a change: throws for a refused name, empty (with the reason in *why when
+    // given, logged otherwise) for the read-only resources.
+    std::filesystem::path writablePath(Directory dir, std::string_view name, const char* what,
+                                       std::string* why = nullptr) const;
 
     DesktopDirectories dirs_;
     PlatformLog log_;

@@ -83,13 +83,10 @@ void DesktopGameNetwork::showLeaderboards(LeaderboardScope scope) {
 }
 
 void DesktopGameNetwork::load() {
-    const auto stored = RecordFile::read(setup_.recordFile);
-    if (!stored) return;
-    const nlohmann::json& record = *stored;
-    if (!record.is_object()) {
-        log_("game network: " + setup_.recordFile.string() + " is not a record; starting a new one");
-        return;
-    }
+    const auto stored = RecordFile::load(setup_.recordFile, nlohmann::json::value_t::object, log_, "game network");
+    keepFileAsItIs_ = stored.status == RecordFile::Loaded::Status::Unreadable;
+    if (stored.status != RecordFile::Loaded::Status::Read) return;
+    const nlohmann::json& record = stored.value;
     if (record.contains("achievements") && record["achievements"].is_object())
         for (const auto& [id, when] : record["achievements"].items())
             if (when.is_string()) achievements_[id] = when.get<std::string>();
@@ -101,6 +98,7 @@ void DesktopGameNetwork::load() {
 }
 
 void DesktopGameNetwork::save() {
+    if (keepFileAsItIs_) return;  // it could not be read: what it holds is not ours to replace
     nlohmann::json record = {{"provider", provider_},
                              {"achievements", nlohmann::json::object()},
                              {"leaderboards", nlohmann::json::object()}};

@@ -3,13 +3,14 @@
 // failure with a message when set up so), records unlocked achievements and the best score
 // of each leaderboard in a file of the platform's own, and lists them in a dialog for the
 // network's "screens". Every answer comes through the frame loop's inbox. Unlocks and scores
-// are refused until the player has signed in, as the real network refuses them.
+// are refused until the player has signed in, as the real network refuses them. A record
+// that cannot be read is left as it is for the run; a damaged one is set aside (RecordFile).
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "engine/core/MainQueue.h"
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/GameNetwork.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/System.h"
@@ -56,6 +57,7 @@ private:
     bool signedIn_ = false;
     std::map<std::string, std::string> achievements_;  // id -> when first unlocked
     std::map<std::string, Score> leaderboards_;
+    bool keepFileAsItIs_ = false;  // the record could not be read: nothing is written this run
 };
 
 }  // namespace engine

@@ -34,7 +34,8 @@ DesktopHttp::DesktopHttp(MainQueue& queue, const Files& files, PlatformLog log)
             inbox->post([state, id, progress] {
                 if (auto s = state.lock()) s->progress(id, progress);
             });
-        });
+        },
+        log_);
 }
 
 DesktopHttp::~DesktopHttp() {
@@ -50,7 +51,8 @@ HttpRequestId DesktopHttp::track(const HttpRequest& request, HttpReplyHandler on
 }
 
 void DesktopHttp::send(HttpRequestId id, HttpRequest request, std::optional<std::filesystem::path> target) {
-    request.owner.reset();  // the worker has no business with the caller's objects
+    // The owner goes along so that the worker stops a transfer nobody waits for any more; a
+    // weak reference, only ever tested for being gone, so the worker never reaches the object.
     worker_->submit(CurlJob{id, std::move(request), std::move(target)});
 }
 

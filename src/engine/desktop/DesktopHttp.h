@@ -1,8 +1,9 @@
 #pragma once
 // HTTP through libcurl on a worker thread (CurlWorker). Answers are posted to the frame
 // loop's inbox and delivered there, and only while the request is still wanted: not after
-// cancel(), not once its owner is gone, not after this service is destroyed. Destroying it
-// aborts every transfer and joins the worker, so exiting leaves no thread behind.
+// cancel(), not once its owner is gone, not after this service is destroyed. A transfer whose
+// owner is gone is stopped on the worker, not run to its end. Destroying the service aborts
+// every transfer and joins the worker, so exiting leaves no thread behind.
 #include <map>
 #include <memory>
 

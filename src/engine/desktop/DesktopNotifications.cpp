@@ -78,13 +78,15 @@ void DesktopNotifications::deliverDue() {
 }
 
 void DesktopNotifications::load() {
-    const auto stored = RecordFile::read(setup_.storeFile);
-    if (!stored) return;
-    if (!stored->is_object() || !stored->contains("reminders") || !(*stored)["reminders"].is_array()) {
-        log_("notifications: " + setup_.storeFile.string() + " is not a reminder list; starting without reminders");
+    const auto stored = RecordFile::load(setup_.storeFile, nlohmann::json::value_t::object, log_, "notifications");
+    keepFileAsItIs_ = stored.status == RecordFile::Loaded::Status::Unreadable;
+    if (stored.status != RecordFile::Loaded::Status::Read) return;
+    const nlohmann::json& record = stored.value;
+    if (!record.contains("reminders") || !record["reminders"].is_array()) {
+        log_("notifications: " + setup_.storeFile.string() + " holds no reminder list; starting without reminders");
         return;
     }
-    for (const auto& entry : (*stored)["reminders"]) {
+    for (const auto& entry : record["reminders"]) {
         if (!entry.is_object() || !entry.contains("epoch") || !entry["epoch"].is_number_integer() ||
             !entry.contains("alert") || !entry["alert"].is_string())
             continue;
@@ -98,6 +100,7 @@ void DesktopNotifications::load() {
 }
 
 void DesktopNotifications::save() {
+    if (keepFileAsItIs_) return;  // it could not be read: what it holds is not ours to replace
     nlohmann::json list = nlohmann::json::array();
     for (const auto& s : scheduled_) list.push_back(toJson(s.id, s.epoch, s.reminder));
     std::string error;

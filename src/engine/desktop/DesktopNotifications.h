@@ -4,7 +4,8 @@
 // notification service when they fall due while the game runs (checked about once a second
 // from the frame loop). A reminder that fell due while the game was closed is not shown
 // late: it is dropped when the game starts. Without a notification service, reminders fall
-// due silently and one line says so.
+// due silently and one line says so. A store that cannot be read is left as it is for the run
+// (reminders are then kept in memory only); a damaged one is set aside (RecordFile).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,7 +14,7 @@
 #include "engine/core/Lifeline.h"
 #include "engine/core/MainQueue.h"
 #include "engine/desktop/NotificationPresenter.h"
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/time/Clock.h"
@@ -59,6 +60,7 @@ private:
     std::vector<Stored> scheduled_;
     ReminderId nextId_ = 1;
     bool failureLogged_ = false;
+    bool keepFileAsItIs_ = false;  // the store could not be read: reminders live in memory only
     Lifeline lifeline_;  // the check still in the inbox stops with this service
 };
 

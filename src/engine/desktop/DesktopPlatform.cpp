@@ -32,7 +32,11 @@ DesktopPlatform::DesktopPlatform(MainQueue& queue, const Clock& clock, DesktopPl
       notifications(queue, clock, notificationSetup(directories_, setup.appName), setup.log),
       gameNetwork(queue, system, gameNetworkSetup(directories_, setup), setup.log),
       analytics(directories_.platform / "analytics.jsonl", systemWallClock(), setup.log),
-      ads(queue, directories_.platform / "ads.json", systemWallClock(), setup.log) {}
+      ads(queue, directories_.platform / "ads.json", systemWallClock(), setup.log) {
+    // The services above write each file whole before they return, so every temporary file
+    // there is now is one that a crash or a kill of an earlier run left.
+    files.removeStaleTemporaries();
+}
 
 Platform DesktopPlatform::platform() {
     return Platform{files, http, audio, device, system, notifications, gameNetwork, analytics, ads};

@@ -35,7 +35,8 @@ struct DesktopPlatformSetup {
 
 class DesktopPlatform {
 public:
-    // Throws std::runtime_error when no folder for the game's files can be found.
+    // Throws std::runtime_error when no folder for the game's files can be found. Removes the
+    // temporary files that writes of an earlier run, cut short, left in the game's folders.
     DesktopPlatform(MainQueue& queue, const Clock& clock, DesktopPlatformSetup setup);
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;

@@ -25,14 +25,17 @@ bool isUnreserved(unsigned char c) {
 
 }  // namespace
 
-bool isOpenable(std::string_view url) {
+bool isWebPage(std::string_view url) {
     if (url.empty() || hasSpaceOrControl(url)) return false;
     const std::string scheme = lowerScheme(url);
-    const std::string_view rest = url.substr(scheme.size() + (scheme.empty() ? 0 : 1));
-    if (scheme == "http" || scheme == "https") {
-        return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';
-    }
-    return scheme == "mailto";
+    if (scheme != "http" && scheme != "https") return false;
+    const std::string_view rest = url.substr(scheme.size() + 1);
+    return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';
+}
+
+bool isOpenable(std::string_view url) {
+    if (isWebPage(url)) return true;
+    return !url.empty() && !hasSpaceOrControl(url) && lowerScheme(url) == "mailto";
 }
 
 std::string percentEncode(std::string_view text, bool keepAt) {

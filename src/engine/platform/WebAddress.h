@@ -11,6 +11,9 @@ namespace engine::WebAddress {
 // control characters. Anything else (file:, javascript:, a bare path) is refused.
 bool isOpenable(std::string_view url);
 
+// True for the http and https addresses that isOpenable takes: a page on the web.
+bool isWebPage(std::string_view url);
+
 // RFC 6068 percent-encoding: everything but letters, digits and "-._~" (and "@" when
 // keepAt) becomes %XX of its UTF-8 bytes.
 std::string percentEncode(std::string_view text, bool keepAt = false);

@@ -8,7 +8,7 @@
 // start-up sequence (the theme, the back-key listener, the folders, the settings file, the
 // first scene) is run on it by start-up. The engine and the platform services must outlive it.
 #include "engine/app/Engine.h"
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Platform.h"
 #include "game/core/BlockWordToGuessHelper.h"
 #include "game/core/CategoryListHelper.h"

@@ -1,9 +1,13 @@
 #include "game/app/Screens.h"
 
 #include "game/menus/CategoryListScene.h"
+#include "game/menus/CreditsScene.h"
 #include "game/menus/HomeScene.h"
 #include "game/menus/LanguageScene.h"
+#include "game/menus/MoreGameScene.h"
 #include "game/menus/PopUpScene.h"
+#include "game/menus/SettingScene.h"
+#include "game/play/PlayGroundScene2.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -81,6 +85,86 @@ menus::CategoryListScene::Services categoryList(App& app) {
             .popUps = app.popUps};
 }
 
+menus::CreditsScene::Services credits(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .theme = app.theme,
+            .localization = app.localization,
+            .sound = app.sound,
+            .animations = app.animations,
+            .timers = app.timers,
+            .securedListeners = app.securedListeners,
+            .errorState = app.errorState};
+}
+
+menus::SettingScene::Services setting(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .frameTimers = app.engine.timers(),
+            .theme = app.theme,
+            .localization = app.localization,
+            .config = app.config,
+            .sound = app.sound,
+            .music = app.music,
+            .reminders = app.notificationScheduler,
+            .moreGames = app.moreGameServices,
+            .animations = app.animations,
+            .timers = app.timers,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .analytics = app.platform.analytics,
+            .errorState = app.errorState};
+}
+
+menus::MoreGameScene::Services moreGame(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .display = app.engine.display(),
+            .theme = app.theme,
+            .localization = app.localization,
+            .selection = app.selection,
+            .moreGames = app.moreGameServices,
+            .gameCenter = app.gameCenter,
+            .gameNetwork = app.platform.gameNetwork,
+            .system = app.platform.system,
+            .sound = app.sound,
+            .animations = app.animations,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .listeners = app.listeners,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .analytics = app.platform.analytics,
+            .errorState = app.errorState,
+            .log = app.log};
+}
+
+play::PlayGroundScene2::Services playGround(App& app) {
+    return {.scenes = app.engine.scenes(),
+            .runtime = app.engine.runtime(),
+            .engineTimers = app.engine.timers(),
+            .engineTransitions = app.engine.transitions(),
+            .analytics = app.platform.analytics,
+            .views = {app.engine.display(), app.theme, app.blockColors, app.device, app.localization, app.selection},
+            .gameStates = app.gameStates,
+            .wordLogic = app.wordLogic,
+            .words = app.words,
+            .scoring = app.scoring,
+            .chances = app.chances,
+            .errorState = app.errorState,
+            .achievements = app.achievements,
+            .reminders = app.notificationScheduler,
+            .config = app.config,
+            .timers = app.timers,
+            .transitions = app.transitions,
+            .securedListeners = app.securedListeners,
+            .backNavigation = app.backNavigation,
+            .animations = app.animations,
+            .sound = app.sound,
+            .popUps = app.popUps,
+            .jokerGate = app.jokerGate,
+            .log = app.log};
+}
+
 template <class Screen, class MakeServices>
 void add(App& app, const char* name, MakeServices services) {
     app.engine.scenes().registerScene(name, [&app, services] { return std::make_shared<Screen>(services(app)); });
@@ -94,6 +178,10 @@ void registerScreens(App& app) {
     add<menus::PopUpScene>(app, shell::SceneNames::K_POP_UP, popUpHost);
     add<menus::LanguageScene>(app, shell::SceneNames::K_LANGUAGE, language);
     add<menus::CategoryListScene>(app, shell::SceneNames::K_CATEGORY_LIST, categoryList);
+    add<menus::MoreGameScene>(app, shell::SceneNames::K_MORE_GAME, moreGame);
+    add<menus::SettingScene>(app, shell::SceneNames::K_SETTING, setting);
+    add<menus::CreditsScene>(app, shell::SceneNames::K_CREDITS, credits);
+    add<play::PlayGroundScene2>(app, shell::SceneNames::K_PLAYGROUND, playGround);
 }
 
 }  // namespace game

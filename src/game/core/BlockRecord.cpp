@@ -29,8 +29,8 @@ Json BlockRecord::toJson() const {
     return out;
 }
 
-BlockRecord BlockRecord::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+BlockRecord BlockRecord::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     BlockRecord block;
     block.characters = in.text("characters");
     block.blockType = in.number("blockType");

@@ -21,7 +21,8 @@ struct BlockRecord {
     Json unknown = Json::object();          // keys of other versions, kept as read
 
     Json toJson() const;
-    static BlockRecord fromJson(const Json& value, const std::string& where = "BlockRecord");
+    static BlockRecord fromJson(const Json& value, const std::string& where = "BlockRecord",
+                                RecordNotes* notes = nullptr);
     bool operator==(const BlockRecord&) const = default;
 };
 

@@ -27,8 +27,8 @@ Json CategoryRecord::toJson() const {
     return out;
 }
 
-CategoryRecord CategoryRecord::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+CategoryRecord CategoryRecord::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     CategoryRecord record;
     record.categoryName = in.text("categoryName");
     record.wordAchieved = in.number("wordAchieved");

@@ -18,7 +18,8 @@ struct CategoryRecord {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static CategoryRecord fromJson(const Json& value, const std::string& where = "CategoryRecord");
+    static CategoryRecord fromJson(const Json& value, const std::string& where = "CategoryRecord",
+                                   RecordNotes* notes = nullptr);
     bool operator==(const CategoryRecord&) const = default;
 };
 

@@ -8,8 +8,8 @@ Json CreditsState::toJson() const {
     return out;
 }
 
-CreditsState CreditsState::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+CreditsState CreditsState::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     CreditsState state;
     state.isAlreadyInitCredits = in.boolean("isAlreadyInitCredits");
     state.unknown = in.unknownKeys();

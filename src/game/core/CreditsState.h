@@ -13,7 +13,8 @@ struct CreditsState {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static CreditsState fromJson(const Json& value, const std::string& where = "creditsState");
+    static CreditsState fromJson(const Json& value, const std::string& where = "creditsState",
+                                 RecordNotes* notes = nullptr);
     bool operator==(const CreditsState&) const = default;
 };
 

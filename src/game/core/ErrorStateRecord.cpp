@@ -9,8 +9,8 @@ Json ErrorStateRecord::toJson() const {
     return out;
 }
 
-ErrorStateRecord ErrorStateRecord::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+ErrorStateRecord ErrorStateRecord::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     ErrorStateRecord record;
     record.errorScene = in.text("errorScene");
     record.errorFunction = in.text("errorFunction");

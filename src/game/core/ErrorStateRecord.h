@@ -13,7 +13,8 @@ struct ErrorStateRecord {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static ErrorStateRecord fromJson(const Json& value, const std::string& where = "errorStateFile");
+    static ErrorStateRecord fromJson(const Json& value, const std::string& where = "errorStateFile",
+                                     RecordNotes* notes = nullptr);
     bool operator==(const ErrorStateRecord&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "game/core/ErrorStateTrackingHelper.h"
 
 #include "game/core/JsonFile.h"
+#include "game/core/StoredFile.h"
 
 namespace core {
 
@@ -15,18 +16,23 @@ void ErrorStateTrackingHelper::writeRecord(const std::optional<std::string>& sce
     ErrorStateRecord record;
     record.errorScene = scene;
     record.errorFunction = function;
-    if (!files_.writeFile(Directory::Documents, K_FILE_ERROR_SCENE, JsonFile::encode(record.toJson()))) {
-        log_.print(std::string("could not write ") + K_FILE_ERROR_SCENE);
+    std::string why;
+    if (!files_.writeFile(Directory::Documents, K_FILE_ERROR_SCENE, JsonFile::encode(record.toJson()), &why)) {
+        log_.print(std::string("could not save ") + K_FILE_ERROR_SCENE + ": " + why);
     }
 }
 
 ErrorStateRecord ErrorStateTrackingHelper::loadErrorStateScene() {
-    if (!files_.exists(Directory::Documents, K_FILE_ERROR_SCENE)) {
-        writeRecord("none", "none");
-        currentErrorScene = "none";
-        currentErrorFunction = "none";
+    if (auto stored = StoredFile::loadRecord<ErrorStateRecord>(files_, log_, Directory::Documents, K_FILE_ERROR_SCENE)) {
+        return *stored;
     }
-    return ErrorStateRecord::fromJson(JsonFile::read(files_, Directory::Documents, K_FILE_ERROR_SCENE));
+    writeRecord("none", "none");
+    currentErrorScene = "none";
+    currentErrorFunction = "none";
+    ErrorStateRecord fresh;
+    fresh.errorScene = "none";
+    fresh.errorFunction = "none";
+    return fresh;
 }
 
 }  // namespace core

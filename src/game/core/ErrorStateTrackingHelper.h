@@ -33,8 +33,8 @@ public:
                              const std::optional<std::string>& function);
 
     // The file's record. A missing file is first written as {"none", "none"} and both markers
-    // set to "none". Throws StoreError as the table store's loadTable does, and RecordError
-    // for a stored value that is not such a record.
+    // set to "none"; so is a damaged one, after it is set aside. A file that cannot be read is
+    // left as it is and {"none", "none"} answered for this run (StoredFile).
     ErrorStateRecord loadErrorStateScene();
 
 private:

@@ -8,8 +8,8 @@ Json GuidRecord::toJson() const {
     return out;
 }
 
-GuidRecord GuidRecord::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+GuidRecord GuidRecord::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     GuidRecord record;
     record.guid = in.text("guid");
     record.unknown = in.unknownKeys();
@@ -30,12 +30,11 @@ std::string GUIDHelper::generateGUID() {
 }
 
 GuidRecord GUIDHelper::loadGUID() {
-    if (!fileUtils_.doesFileExist(K_FILE_GUID, Directory::Documents)) {
-        GuidRecord fresh;
-        fresh.guid = generateGUID();
-        store_.saveTable(fresh.toJson(), K_FILE_GUID);
-    }
-    return GuidRecord::fromJson(store_.loadTable(K_FILE_GUID), K_FILE_GUID);
+    if (auto stored = store_.loadRecord<GuidRecord>(K_FILE_GUID)) return *stored;
+    GuidRecord fresh;
+    fresh.guid = generateGUID();
+    if (store_.saveTable(fresh.toJson(), K_FILE_GUID)) return fresh;
+    return GuidRecord{};
 }
 
 }  // namespace core

@@ -4,7 +4,6 @@
 #include "game/core/RandomSource.h"
 #include "game/core/RecordJson.h"
 #include "game/core/loadsave.h"
-#include "game/core/FileUtils.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +15,8 @@ struct GuidRecord {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static GuidRecord fromJson(const Json& value, const std::string& where = "guidFile");
+    static GuidRecord fromJson(const Json& value, const std::string& where = "guidFile",
+                               RecordNotes* notes = nullptr);
     bool operator==(const GuidRecord&) const = default;
 };
 
@@ -24,10 +24,11 @@ class GUIDHelper {
 public:
     static constexpr const char* K_FILE_GUID = "guidFile";
 
-    GUIDHelper(loadsave& store, FileUtils& fileUtils, RandomSource& random)
-        : store_(store), fileUtils_(fileUtils), random_(random) {}
+    GUIDHelper(loadsave& store, RandomSource& random) : store_(store), random_(random) {}
 
-    // The stored identifier; a missing file is first written with a new one.
+    // The stored identifier; a missing file (or a damaged one, set aside) is first written
+    // with a new one. When that write fails, or the file is there but cannot be read, the
+    // record has no identifier: a made-up one would go into the diagnostics as the real one.
     GuidRecord loadGUID();
 
     // A new identifier, drawn character by character.
@@ -35,7 +36,6 @@ public:
 
 private:
     loadsave& store_;
-    FileUtils& fileUtils_;
     RandomSource& random_;
 };
 

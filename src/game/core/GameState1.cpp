@@ -65,8 +65,8 @@ Json GameState1::toJson() const {
     return out;
 }
 
-GameState1 GameState1::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+GameState1 GameState1::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     GameState1 state;
     state.wordState = in.list("wordState");
     state.wordToGuessBlockTotal = in.number("wordToGuessBlockTotal");

@@ -39,7 +39,8 @@ struct GameState1 {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static GameState1 fromJson(const Json& value, const std::string& where = "GameState1");
+    static GameState1 fromJson(const Json& value, const std::string& where = "GameState1",
+                               RecordNotes* notes = nullptr);
     bool operator==(const GameState1&) const = default;
 };
 

@@ -2,14 +2,14 @@
 
 namespace core {
 
-void GameStateHelper::saveGameState(const std::optional<Json>& record, const std::string& path) {
+bool GameStateHelper::saveGameState(const std::optional<Json>& record, const std::string& path) {
     errors_.currentErrorFunction = "saveGameState";
-    if (record && !record->is_null()) store_.saveTable(record, path);
+    if (!record || record->is_null()) return false;
+    return store_.saveTable(record, path);
 }
 
 std::optional<Json> GameStateHelper::loadGameState(const std::string& path) {
-    if (!fileUtils_.doesFileExist(path, Directory::Documents)) return std::nullopt;
-    return store_.loadTable(path);
+    return store_.loadStored(path, TopLevel::Object);
 }
 
 void GameStateHelper::saveLatestState(const std::optional<LatestState>& record) {
@@ -18,8 +18,9 @@ void GameStateHelper::saveLatestState(const std::optional<LatestState>& record) 
 }
 
 LatestState GameStateHelper::loadLatestState() {
-    if (!fileUtils_.doesFileExist(K_FILE_LATEST_STATE, Directory::Documents)) saveLatestState();
-    return LatestState::fromJson(store_.loadTable(K_FILE_LATEST_STATE), K_FILE_LATEST_STATE);
+    if (auto stored = store_.loadRecord<LatestState>(K_FILE_LATEST_STATE)) return *stored;
+    saveLatestState();
+    return defaultLatestState();
 }
 
 void GameStateHelper::saveGUIDToLatestState(const std::string& guid) {
@@ -38,14 +39,22 @@ void GameStateHelper::saveCurrentSceneToLatestState(const std::optional<std::str
 
 void GameStateHelper::saveCreditsStatus(bool isAlreadyInitCredits) {
     errors_.currentErrorFunction = "saveCreditsStatus";
+    // The flag is written without being read first: what a reader would set aside is set aside
+    // now, so that no damaged file is replaced unseen and no folder keeps the flag out.
+    store_.loadStored(K_FILE_CREDITS_STATE, TopLevel::Object);
     CreditsState state;
     state.isAlreadyInitCredits = isAlreadyInitCredits;
     store_.saveTable(state.toJson(), K_FILE_CREDITS_STATE);
 }
 
 CreditsState GameStateHelper::loadCreditsStatus() {
-    if (!fileUtils_.doesFileExist(K_FILE_CREDITS_STATE, Directory::Documents)) saveCreditsStatus(false);
-    return CreditsState::fromJson(store_.loadTable(K_FILE_CREDITS_STATE), K_FILE_CREDITS_STATE);
+    if (auto stored = store_.loadRecord<CreditsState>(K_FILE_CREDITS_STATE)) return *stored;
+    CreditsState fresh;
+    // A flag that is there but cannot be read counts as set: applying the starting points
+    // again would overwrite the points of a player whose flag file merely cannot be read.
+    fresh.isAlreadyInitCredits = store_.isHeld(K_FILE_CREDITS_STATE);
+    if (!*fresh.isAlreadyInitCredits) saveCreditsStatus(false);
+    return fresh;
 }
 
 void GameStateHelper::saveInitializationCredits(const std::optional<Json>& records) {
@@ -53,8 +62,7 @@ void GameStateHelper::saveInitializationCredits(const std::optional<Json>& recor
 }
 
 std::optional<Json> GameStateHelper::loadInitializationCredits() {
-    if (!fileUtils_.doesFileExist(K_FILE_INIT_CREDITS, Directory::Documents)) return std::nullopt;
-    return store_.loadTable(K_FILE_INIT_CREDITS);
+    return store_.loadStored(K_FILE_INIT_CREDITS, TopLevel::List);
 }
 
 }  // namespace core

@@ -13,8 +13,8 @@ Json GameStates::toJson() const {
     return out;
 }
 
-GameStates GameStates::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+GameStates GameStates::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     GameStates state;
     state.currentTotalCredits = in.number("currentTotalCredits");
     state.currentTotalChances = in.number("currentTotalChances");

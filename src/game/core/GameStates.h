@@ -27,7 +27,8 @@ struct GameStates {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static GameStates fromJson(const Json& value, const std::string& where = "GameStates");
+    static GameStates fromJson(const Json& value, const std::string& where = "GameStates",
+                               RecordNotes* notes = nullptr);
     bool operator==(const GameStates&) const = default;
 };
 

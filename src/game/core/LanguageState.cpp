@@ -1,7 +1,6 @@
 #include "game/core/LanguageState.h"
 
 #include "game/core/BlockColorType.h"
-#include "game/core/StoreError.h"
 
 namespace core {
 
@@ -43,17 +42,13 @@ std::optional<LanguageState::StartingValues> LanguageState::loadStartingValues()
     // The starting values are a cache of a backend reply. One that a crash or a hand edit
     // damaged must not keep the game from starting, so it counts as no reply at all: the
     // built-in starting values apply until the next sync writes a good one.
-    try {
-        auto stored = states_.loadInitializationCredits();
-        if (!stored || !stored->is_array() || stored->empty() || !(*stored)[0].is_object()) return std::nullopt;
-        const auto credits = RecordReader((*stored)[0], kFirstRecord).number("Values");
-        if (!credits) return std::nullopt;
-        return StartingValues{std::move(*stored), *credits};
-    } catch (const StoreError&) {
-        return std::nullopt;
-    } catch (const RecordError&) {
-        return std::nullopt;
-    }
+    auto stored = states_.loadInitializationCredits();
+    if (!stored || stored->empty() || !(*stored)[0].is_object()) return std::nullopt;
+    RecordNotes mistyped;
+    const auto credits = RecordReader((*stored)[0], kFirstRecord, &mistyped).number("Values");
+    states_.logNotes(mistyped);
+    if (!credits) return std::nullopt;
+    return StartingValues{std::move(*stored), *credits};
 }
 
 Number LanguageState::creditsFrom(const std::optional<StartingValues>& values) {
@@ -63,10 +58,11 @@ Number LanguageState::creditsFrom(const std::optional<StartingValues>& values) {
 Number LanguageState::chancesFrom(std::optional<StartingValues>& values) {
     if (!values) return GameStates::DEFAULT_CHANCES;
     Json& first = values->stored[0];
-    try {
-        if (const auto chances = RecordReader(first, kFirstRecord).number("chances")) return *chances;
-    } catch (const RecordError&) {
-        return GameStates::DEFAULT_CHANCES;  // a mistyped count: keep the stored reply as it is
+    RecordNotes mistyped;
+    if (const auto chances = RecordReader(first, kFirstRecord, &mistyped).number("chances")) return *chances;
+    if (!mistyped.empty()) {
+        states_.logNotes(mistyped);
+        return GameStates::DEFAULT_CHANCES;  // keep the stored reply as it is
     }
     first["chances"] = GameStates::DEFAULT_CHANCES;
     states_.saveInitializationCredits(values->stored);
@@ -81,10 +77,10 @@ Number LanguageState::getDefaultChances() {
 }
 
 void LanguageState::checkUpdateNewCategory(const std::string& language) {
-    const std::string file = path(language);
-    auto state = states_.loadGameStateAs<GameStates>(file);
-    if (!state) return;
-    CategoryList& categories = state->categoryList ? *state->categoryList : state->categoryList.emplace();
+    auto stored = states_.loadGameStateAs<GameStates>(path(language));
+    if (!stored) return;
+    GameStates& state = *stored;
+    CategoryList& categories = state.categoryList ? *state.categoryList : state.categoryList.emplace();
     const auto& codes = content_.categoryCodes(language);
     for (size_t position = 1; position <= codes.size(); ++position) {
         const auto& code = codes[position - 1];
@@ -107,7 +103,7 @@ void LanguageState::checkUpdateNewCategory(const std::string& language) {
             record.totalWord = length;
         }
     }
-    states_.saveGameState(*state, file);
+    states_.saveGameState(state, path(language));
 }
 
 }  // namespace core

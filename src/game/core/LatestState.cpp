@@ -27,8 +27,8 @@ Json LatestState::toJson() const {
     return out;
 }
 
-LatestState LatestState::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+LatestState LatestState::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     LatestState state;
     state.categoryIndex = in.textOrNumber("categoryIndex");
     state.userUID = in.text("userUID");

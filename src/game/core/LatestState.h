@@ -20,7 +20,8 @@ struct LatestState {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static LatestState fromJson(const Json& value, const std::string& where = "latestState");
+    static LatestState fromJson(const Json& value, const std::string& where = "latestState",
+                                RecordNotes* notes = nullptr);
     bool operator==(const LatestState&) const = default;
 };
 

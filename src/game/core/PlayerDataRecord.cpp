@@ -20,8 +20,8 @@ Json PlayerDataRecord::toJson() const {
     return out;
 }
 
-PlayerDataRecord PlayerDataRecord::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+PlayerDataRecord PlayerDataRecord::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     PlayerDataRecord player;
     player.playerID = in.text("playerID");
     player.totalWordsGuessed = in.number("totalWordsGuessed");

@@ -16,7 +16,8 @@ struct PlayerDataRecord {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static PlayerDataRecord fromJson(const Json& value, const std::string& where = "PlayerDataRecord");
+    static PlayerDataRecord fromJson(const Json& value, const std::string& where = "PlayerDataRecord",
+                                     RecordNotes* notes = nullptr);
     bool operator==(const PlayerDataRecord&) const = default;
 };
 

@@ -5,10 +5,14 @@
 //    (old values that are neither absent nor false kept, defaults elsewhere), category state
 //    files included, and delete the older files;
 //  - no English language state file: first install, write the starting records;
-//  - otherwise a normal start: a language state file that cannot be read is replaced by a
+//  - otherwise a normal start: a language state file that does not decode is replaced by a
 //    fresh default.
-// Nothing unreadable is destroyed without a trace: such a file is first moved aside as
-// "<name>.unreadable" (replacing an earlier one), and the move is logged.
+// Nothing damaged is destroyed without a trace: such a file is first moved aside as
+// "<name>.unreadable" (replacing an earlier one), and the move is logged. A file that is there
+// but cannot be read is left as it is (StoredFile). A field of an unexpected type reads as
+// absent and the rest of the record is kept; the migration copies every old value it can
+// read. Each diagnostics step runs under its own protection: a damaged diagnostics file
+// stops only its own step, never the start.
 #include "game/core/ConsoleLog.h"
 #include "game/core/ErrorStateTrackingHelper.h"
 #include "game/core/FileStore.h"
@@ -16,8 +20,10 @@
 #include "game/core/GUIDHelper.h"
 #include "game/core/GameStateHelper.h"
 #include "game/core/LanguageState.h"
+#include "game/core/StoredFile.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,7 +36,7 @@ public:
         "newGameState1_0_0", "newGameState1_0_1", "newGameState1_0_2", "newGameState1_0_3",
         "newGameState1_0_4", "newGameState1_0_5", "newGameState1_0_6", "newGameState1_0_7"};
     static constexpr const char* versionStatus = "NewGameState/version";
-    static constexpr const char* K_UNREADABLE_SUFFIX = ".unreadable";
+    static constexpr const char* K_UNREADABLE_SUFFIX = StoredFile::K_UNREADABLE_SUFFIX;
     static constexpr const char* K_SUPERSEDED_SUFFIX = ".superseded";
 
     struct Services {
@@ -51,13 +57,14 @@ public:
 
 private:
     void copyDiagnostics();
+    // Runs one step; an exception it throws is logged and stops that step only.
+    void protectedStep(const char* what, const std::function<void()>& step);
     std::optional<std::string> findOldName();
     void migrateLanguage(const std::string& language, const std::string& oldName);
     void keepOrRebuild(const std::string& language);
     void migrateCategoryStates(const std::string& language, const GameStates& migrated);
     void setAsideOtherOldNames(const std::string& migratedName);
     void repairChances();
-    void moveAside(const std::string& path, const char* suffix, const std::string& why);
 
     Services s_;
 };

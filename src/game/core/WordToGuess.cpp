@@ -16,8 +16,8 @@ Json WordToGuess::toJson() const {
     return out;
 }
 
-WordToGuess WordToGuess::fromJson(const Json& value, const std::string& where) {
-    RecordReader in(value, where);
+WordToGuess WordToGuess::fromJson(const Json& value, const std::string& where, RecordNotes* notes) {
+    RecordReader in(value, where, notes);
     WordToGuess result;
     result.word = in.text("word");
     result.category = in.textOrNumber("category");

@@ -13,7 +13,8 @@ struct WordToGuess {
     Json unknown = Json::object();
 
     Json toJson() const;
-    static WordToGuess fromJson(const Json& value, const std::string& where = "WordToGuess");
+    static WordToGuess fromJson(const Json& value, const std::string& where = "WordToGuess",
+                                RecordNotes* notes = nullptr);
     bool operator==(const WordToGuess&) const = default;
 };
 

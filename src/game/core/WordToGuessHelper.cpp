@@ -27,17 +27,20 @@ std::string WordToGuessHelper::wrongWordsPath(const std::string& language) {
 }
 
 std::vector<std::string> WordToGuessHelper::readWordList(const std::string& path) {
-    if (!fileUtils_.doesFileExist(path, Directory::Documents)) return {};
-    const Json stored = store_.loadTable(path);
-    const Json& list = RecordJson::asList(stored, path);
+    const auto stored = store_.loadStored(path, TopLevel::List);
+    if (!stored) return {};
+    const Json& list = *RecordJson::asList(*stored);
     std::vector<std::string> words;
+    RecordNotes mistyped;
     words.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) {
-            throw RecordError(path + "[" + std::to_string(i) + "]: expected a text, got " + list[i].type_name());
+        if (list[i].is_string()) {
+            words.push_back(list[i].get<std::string>());
+        } else {
+            mistyped.push_back(path + "[" + std::to_string(i) + "]: expected a text, got " + list[i].type_name());
         }
-        words.push_back(list[i].get<std::string>());
     }
+    store_.logNotes(mistyped);
     return words;
 }
 

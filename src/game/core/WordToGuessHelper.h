@@ -4,9 +4,9 @@
 // set-up. Both lists live in files, read and written whole through the table store:
 //   NewGameState/<lang>/<code>/isUsedWordsList   the category's solved words, in order
 //   NewGameState/<lang>/wrongWordList            the decoy words of the set-up under way
-// A missing file counts as the empty list; a stored value that is not a list of texts throws
-// RecordError. Words are kept in their stored form (accented capitals included).
-#include "game/core/FileUtils.h"
+// A missing file counts as the empty list, and so does a damaged one, which is set aside; an
+// element that is not a text is left out and logged. Words are kept in their stored form
+// (accented capitals included).
 #include "game/core/RandomSource.h"
 #include "game/core/WordContent.h"
 #include "game/core/loadsave.h"
@@ -23,8 +23,8 @@ public:
     static constexpr const char* K_FILE_CATEGORY_RECORD = "isUsedWordsList";
     static constexpr const char* K_FILE_WRONG_WORDS_RECORD = "wrongWordList";
 
-    WordToGuessHelper(loadsave& store, FileUtils& fileUtils, const WordContent& content, RandomSource& random)
-        : store_(store), fileUtils_(fileUtils), content_(content), random_(random) {}
+    WordToGuessHelper(loadsave& store, const WordContent& content, RandomSource& random)
+        : store_(store), content_(content), random_(random) {}
 
     static std::string solvedWordsPath(const std::string& language, const std::string& categoryCode);
     static std::string wrongWordsPath(const std::string& language);
@@ -56,7 +56,6 @@ private:
     void appendWord(const std::string& path, const std::string& word);
 
     loadsave& store_;
-    FileUtils& fileUtils_;
     const WordContent& content_;
     RandomSource& random_;
 };

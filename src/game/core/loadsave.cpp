@@ -11,12 +11,28 @@ bool loadsave::saveTable(const std::optional<Json>& value, const std::string& na
         reportMissingValue();
         return true;
     }
-    return files_.writeFile(directory, name, JsonFile::encode(*value));
+    std::string why;
+    if (files_.writeFile(directory, name, JsonFile::encode(*value), &why)) return true;
+    log_.print("could not save " + name + ": " + (why.empty() ? "the file cannot be written" : why));
+    return false;
 }
 
 Json loadsave::loadTable(const std::string& name, Directory directory) {
-    if (!isStandardDirectory(directory)) throw StoreError("Attempted to load a table from an invalid location");
+    checkDirectory(directory);
     return JsonFile::read(files_, directory, name);
+}
+
+std::optional<Json> loadsave::loadStored(const std::string& name, TopLevel expected, Directory directory) {
+    checkDirectory(directory);
+    return StoredFile::load(files_, log_, directory, name, expected);
+}
+
+void loadsave::logNotes(const RecordNotes& notes) {
+    for (const auto& note : notes) log_.print(note + "; read as absent");
+}
+
+void loadsave::checkDirectory(Directory directory) {
+    if (!isStandardDirectory(directory)) throw StoreError("Attempted to load a table from an invalid location");
 }
 
 void loadsave::reportMissingValue() {

@@ -112,6 +112,7 @@ void CategoryListScene::show(const engine::SceneEvent& event) {
 }
 
 void CategoryListScene::slideIn() {
+    if (!scrollView_) return;  // the list could not be built; the unhandled-error path has said why
     scrollView_->alpha = 1;
     const int kind = previousScene_ == shell::SceneNames::K_PLAYGROUND ? AnimationProvider::K_SLIDE_RIGHT_OUTBACK
                                                                       : AnimationProvider::K_SLIDE_DOWN_OUTBACK;

@@ -1,6 +1,6 @@
 #include "game/menus/TipsSettingManager.h"
 
-#include "game/core/StoreError.h"
+#include "game/core/StoredFile.h"
 
 #include <limits>
 
@@ -15,25 +15,19 @@ core::Json freshRecord() {
 }  // namespace
 
 core::Json TipsSettingManager::load() {
-    if (!fileUtils_.doesFileExist(K_TIPS_FILE, core::Directory::Documents)) return freshRecord();
-    try {
-        core::Json stored = store_.loadTable(K_TIPS_FILE);
-        if (stored.is_object()) return stored;
-        log_.print(std::string(K_TIPS_FILE) + ": not a record (" + core::RecordJson::typeName(stored) + "); counting afresh");
-    } catch (const core::StoreError& error) {
-        log_.print(std::string(K_TIPS_FILE) + ": " + error.what() + "; counting afresh");
-    }
-    return freshRecord();
+    // A damaged file is set aside by the store; the count starts afresh.
+    return store_.loadStored(K_TIPS_FILE, core::TopLevel::Object).value_or(freshRecord());
 }
 
 bool TipsSettingManager::shouldDisplayTips() {
     core::Json record = load();
     core::Number visits = K_FRESH_VISITS;
     if (const auto stored = record.find("visits"); stored != record.end()) {
-        try {
-            visits = core::RecordJson::toNumber(*stored, std::string(K_TIPS_FILE) + ".visits");
-        } catch (const core::RecordError& error) {
-            log_.print(std::string(error.what()) + "; counting afresh");
+        std::string problem;
+        if (const auto number = core::RecordJson::toNumber(*stored, &problem)) {
+            visits = *number;
+        } else {
+            log_.print(std::string(K_TIPS_FILE) + ".visits: " + problem + "; counting afresh");
         }
     }
     if (visits < std::numeric_limits<core::Number>::max()) ++visits;

@@ -16,8 +16,7 @@ public:
     static constexpr core::Number K_FRESH_VISITS = -1;
     static constexpr core::Number K_LAST_VISIT_SHOWN = 3;
 
-    TipsSettingManager(core::loadsave& store, core::FileUtils& fileUtils, shell::VRKLog& log)
-        : store_(store), fileUtils_(fileUtils), log_(log) {}
+    TipsSettingManager(core::loadsave& store, shell::VRKLog& log) : store_(store), log_(log) {}
 
     // Counts one show and stores it; true while the count is at most 3.
     bool shouldDisplayTips();
@@ -27,7 +26,6 @@ private:
     core::Json load();
 
     core::loadsave& store_;
-    core::FileUtils& fileUtils_;
     shell::VRKLog& log_;
 };
 

@@ -79,8 +79,8 @@ void AchievementHelper::append(const char* list, const std::string& id) {
 }
 
 core::Json AchievementHelper::readList(const char* list) {
-    if (!s_.fileUtils.doesFileExist(list, core::Directory::Documents)) return core::Json::array();
-    return core::RecordJson::asList(s_.store.loadTable(list), list);
+    // A damaged list is set aside by the store and starts again empty.
+    return s_.store.loadStored(list, core::TopLevel::List).value_or(core::Json::array());
 }
 
 }  // namespace online

@@ -8,7 +8,7 @@
 // The timers are on the game's reminder clock: the UTC calendar fields of a moment read as if
 // they were local (standard) time. Older installs stored their timers that way, so every
 // "now" is taken on the same clock and the comparisons stay exact.
-#include "engine/desktop/WallClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/UtcDateTime.h"
 #include "game/core/FileUtils.h"

@@ -31,6 +31,10 @@ public:
     core::Number goodIndex = -1;
     core::Number blockType = core::BlockType::K_TYPE_BLOCK_PLAYER1;
     core::Number blockColor = 0;
+
+    // The touch under way: from its start to its end, and whether it has dragged the block.
+    bool isFocus = false;
+    bool isMoved = false;
 };
 
 class LettersBlocksViewBuilder {

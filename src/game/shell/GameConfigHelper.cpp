@@ -27,19 +27,11 @@ core::Json GameConfigHelper::defaults() {
 }
 
 core::Json GameConfigHelper::readFile() {
-    if (!fileUtils_.doesFileExist(K_USER_DEFAULT, core::Directory::Documents)) {
-        if (!store_.saveTable(defaults(), K_USER_DEFAULT)) {
-            log_.print(std::string("Could not write the settings file ") + K_USER_DEFAULT);
-        }
-        return defaults();
-    }
-    core::Json stored = store_.loadTable(K_USER_DEFAULT);
-    if (!stored.is_object()) {
-        log_.print(std::string("The settings file ") + K_USER_DEFAULT + " holds " +
-                                      core::RecordJson::typeName(stored) + ", not an object; using the defaults");
-        return defaults();
-    }
-    return stored;
+    if (auto stored = store_.loadStored(K_USER_DEFAULT, core::TopLevel::Object)) return *stored;
+    // Missing, or set aside: the defaults go in its place. Over a file that could not be read
+    // the store refuses the write, and the file stays as it is.
+    store_.saveTable(defaults(), K_USER_DEFAULT);
+    return defaults();
 }
 
 core::Json GameConfigHelper::checked(const core::Json& stored) {
@@ -75,8 +67,8 @@ void GameConfigHelper::doSetProp(const std::string& key, core::Number value) {
         CONFIG = checked(readFile());
         return;
     }
-    // The change still holds for this run; the next start reads the old file.
-    log_.print(std::string("Could not write the settings file ") + K_USER_DEFAULT);
+    // The change still holds for this run (the store logged why it was not saved); the next
+    // start reads the old file.
     CONFIG = checked(settings);
 }
 

@@ -4,10 +4,10 @@
 // key that an older file lacks keeps reading as no value ("tutorial" and "ads" then count as on,
 // "notif" as off, by the way their readers compare).
 //
-// A file written by hand may hold anything. A file that does not decode raises as the table
-// store does. A value that is not a whole number, or a file that is not an object, is logged as
-// an error and read as the default of that key (the whole table of defaults for a bad file).
-#include "game/core/FileUtils.h"
+// A file written by hand may hold anything. A value that is not a whole number is logged and
+// read as the default of that key. A file that does not decode or is no object (or a folder in
+// its place) is set aside as "userdefault.txt.unreadable" and the defaults are written in its
+// place; a file that cannot be read is left as it is and the defaults hold for the run.
 #include "game/core/RecordJson.h"
 #include "game/core/loadsave.h"
 #include "game/shell/VRKLog.h"
@@ -27,14 +27,13 @@ public:
     static constexpr const char* K_USER_DEFAULT = "userdefault.txt";
     static constexpr const char* K_NO_KEY_MESSAGE = "proeperty soiuld not be nil";
 
-    GameConfigHelper(core::loadsave& store, core::FileUtils& fileUtils, VRKLog& log)
-        : store_(store), fileUtils_(fileUtils), log_(log) {}
+    GameConfigHelper(core::loadsave& store, VRKLog& log) : store_(store), log_(log) {}
 
     // {"tutorial": 1, "notif": 0, "sound": 1, "music": 1, "ads": 1}
     static core::Json defaults();
 
-    // The settings object read from the file, written with the defaults first when missing.
-    // Leaves the cache alone.
+    // The settings object read from the file, written with the defaults first when missing
+    // (or set aside). Leaves the cache alone.
     core::Json loadConfig();
 
     // The number stored under key, from the cache (filled from the file on the first call).
@@ -47,13 +46,12 @@ public:
     void doSetProp(const std::string& key, core::Number value);
 
 private:
-    // The stored object, or the defaults (logged) when the file holds something else.
+    // The stored object; the defaults, written, when there is none to read.
     core::Json readFile();
     // The object as the game reads it: values that are not whole numbers become the default.
     core::Json checked(const core::Json& stored);
 
     core::loadsave& store_;
-    core::FileUtils& fileUtils_;
     VRKLog& log_;
     std::optional<core::Json> CONFIG;  // empty until the first read
 };

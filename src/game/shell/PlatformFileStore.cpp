@@ -19,34 +19,45 @@ bool PlatformFileStore::acceptable(core::Directory directory, const std::string&
     return core::isStandardDirectory(directory) && !name.empty() && !engine::FileName::problem(name);
 }
 
-std::optional<std::string> PlatformFileStore::readFile(core::Directory directory, const std::string& name) {
+std::optional<std::string> PlatformFileStore::readContent(core::Directory directory, const std::string& name) {
     if (!acceptable(directory, name)) return std::nullopt;
     return files_.read(toPlatform(directory), name);
 }
 
-bool PlatformFileStore::writeFile(core::Directory directory, const std::string& name, const std::string& content) {
-    if (!acceptable(directory, name)) return false;
-    return files_.write(toPlatform(directory), name, content);
+bool PlatformFileStore::writeContent(core::Directory directory, const std::string& name, const std::string& content,
+                                     std::string* why) {
+    if (!acceptable(directory, name)) {
+        if (why) *why = "the name is refused";
+        return false;
+    }
+    return files_.write(toPlatform(directory), name, content, why);
 }
 
-bool PlatformFileStore::exists(core::Directory directory, const std::string& name) {
+bool PlatformFileStore::isReadable(core::Directory directory, const std::string& name) {
     if (!acceptable(directory, name)) return false;
     return files_.exists(toPlatform(directory), name);
 }
 
-bool PlatformFileStore::remove(core::Directory directory, const std::string& name) {
+core::Entry PlatformFileStore::entry(core::Directory directory, const std::string& name) {
+    if (!acceptable(directory, name)) return core::Entry::Missing;
+    switch (files_.entry(toPlatform(directory), name)) {
+        case engine::FileEntry::Missing: return core::Entry::Missing;
+        case engine::FileEntry::File: return core::Entry::File;
+        case engine::FileEntry::NotAFile: return core::Entry::NotAFile;
+    }
+    return core::Entry::Missing;
+}
+
+bool PlatformFileStore::removeFile(core::Directory directory, const std::string& name) {
     if (!acceptable(directory, name)) return false;
-    if (!files_.exists(toPlatform(directory), name)) return false;  // files only, never a folder
+    if (files_.entry(toPlatform(directory), name) != engine::FileEntry::File) return false;
     return files_.remove(toPlatform(directory), name);
 }
 
-bool PlatformFileStore::moveFile(core::Directory directory, const std::string& from, const std::string& to) {
+bool PlatformFileStore::rename(core::Directory directory, const std::string& from, const std::string& to) {
     if (!acceptable(directory, from) || !acceptable(directory, to)) return false;
-    if (from == to) return files_.exists(toPlatform(directory), from);
-    const auto content = files_.read(toPlatform(directory), from);
-    if (!content) return false;
-    if (!files_.write(toPlatform(directory), to, *content)) return false;
-    return files_.remove(toPlatform(directory), from);
+    if (from == to) return files_.entry(toPlatform(directory), from) != engine::FileEntry::Missing;
+    return files_.rename(toPlatform(directory), from, to);
 }
 
 bool PlatformFileStore::createFolder(core::Directory directory, const std::string& name) {

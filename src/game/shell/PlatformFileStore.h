@@ -12,17 +12,21 @@ class PlatformFileStore : public core::FileStore {
 public:
     explicit PlatformFileStore(engine::Files& files) : files_(files) {}
 
-    std::optional<std::string> readFile(core::Directory directory, const std::string& name) override;
-    bool writeFile(core::Directory directory, const std::string& name, const std::string& content) override;
-    bool exists(core::Directory directory, const std::string& name) override;
-    bool remove(core::Directory directory, const std::string& name) override;
-    // Writes the target whole (atomically) and then removes the source, so that a crash in
-    // between leaves both copies rather than none.
-    bool moveFile(core::Directory directory, const std::string& from, const std::string& to) override;
+    core::Entry entry(core::Directory directory, const std::string& name) override;
     bool createFolder(core::Directory directory, const std::string& name) override;
     std::optional<std::string> resolvePath(core::Directory directory, const std::string& name) override;
 
     static engine::Directory toPlatform(core::Directory directory);
+
+protected:
+    std::optional<std::string> readContent(core::Directory directory, const std::string& name) override;
+    bool writeContent(core::Directory directory, const std::string& name, const std::string& content,
+                      std::string* why) override;
+    bool isReadable(core::Directory directory, const std::string& name) override;
+    // Files only, never a folder.
+    bool removeFile(core::Directory directory, const std::string& name) override;
+    // One rename on the device: the target is replaced at once, never left half made.
+    bool rename(core::Directory directory, const std::string& from, const std::string& to) override;
 
 private:
     // False for a directory outside the four or a name the platform would refuse.

@@ -30,8 +30,13 @@ void SharedLocalization::addLanguageFile(const std::string& name) {
         }
         std::map<std::string, std::string> strings;
         for (const auto& [key, text] : file["strings"].items()) {
-            if (!text.is_string()) throw std::runtime_error("the text of \"" + key + "\" is not a text");
-            strings.emplace(key, text.get<std::string>());
+            // One bad string costs its own key, not the whole language.
+            if (text.is_string()) {
+                strings.emplace(key, text.get<std::string>());
+            } else {
+                log_.print("the language file " + name + " gives \"" + key + "\" no text (" + text.type_name() +
+                           "); skipping that key");
+            }
         }
         dictionary_[file["name"].get<std::string>()] = std::move(strings);
     } catch (const std::exception& error) {
@@ -64,6 +69,15 @@ std::string SharedLocalization::getTextWithLanguage(const std::string& key, cons
 
 std::string SharedLocalization::newTextString(const std::string& key) const {
     return getString(key).value_or("unknown");
+}
+
+std::shared_ptr<engine::Text> SharedLocalization::newText(const engine::Display& display, const std::string& key,
+                                                          double x, double y, const std::string& font,
+                                                          double size) const {
+    auto text = display.newText({.text = newTextString(key), .font = font, .fontSize = size});
+    text->x = x;
+    text->y = y;
+    return text;
 }
 
 }  // namespace shell

@@ -4,11 +4,13 @@
 // {"name": "<code>", "strings": {key: text}}. It also holds the device language, chosen once
 // from the device's language setting, which getText follows; getTextWithLanguage takes the
 // content language instead.
+#include "engine/display/Display.h"
 #include "game/core/ConsoleLog.h"
 #include "game/core/TextLookup.h"
 #include "game/core/loadsave.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,7 +31,8 @@ public:
 
     // Builds the dictionary from the languages file and sets the device language from the
     // device's setting. A language file that cannot be read or has not the expected form is
-    // skipped; with no readable languages file the dictionary stays empty.
+    // skipped, and so is a key of it whose value is no text; with no readable languages file
+    // the dictionary stays empty.
     void init(const std::string& deviceLanguageSetting);
 
     // "fr" for exactly "français", "fr" or "Français"; "en" for anything else (fr-FR included).
@@ -48,6 +51,11 @@ public:
 
     // The text that newText shows: the key's text in the device language, or "unknown".
     std::string newTextString(const std::string& key) const;
+
+    // A new text of the display at (x, y) in that font and size, showing newTextString(key).
+    // Never throws for a missing key.
+    std::shared_ptr<engine::Text> newText(const engine::Display& display, const std::string& key, double x, double y,
+                                          const std::string& font, double size) const;
 
     const std::string& currentLanguage() const { return currentLanguage_; }
 

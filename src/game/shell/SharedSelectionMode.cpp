@@ -9,15 +9,11 @@ void SharedSelectionMode::chooseAtStart(const std::string& deviceLanguage) {
 }
 
 std::optional<std::string> SharedSelectionMode::storedLanguage() {
-    if (!fileUtils_.doesFileExist(K_LANGUAGE_FILE, core::Directory::Documents)) return std::nullopt;
-    try {
-        const core::Json stored = store_.loadTable(K_LANGUAGE_FILE);
-        if (stored == MODE_FR || stored == MODE_EN) return stored.get<std::string>();
-        log_.print(std::string(K_LANGUAGE_FILE) + " holds " + core::JsonFile::encode(stored) +
-                   ", not a language; using the device language");
-    } catch (const std::exception& error) {
-        log_.print(std::string("cannot read ") + K_LANGUAGE_FILE + " (" + error.what() + "); using the device language");
-    }
+    const auto stored = store_.loadStored(K_LANGUAGE_FILE, core::TopLevel::String);
+    if (!stored) return std::nullopt;
+    if (*stored == MODE_FR || *stored == MODE_EN) return stored->get<std::string>();
+    log_.print(std::string(K_LANGUAGE_FILE) + " holds " + core::JsonFile::encode(*stored) +
+               ", not a language; using the device language");
     return std::nullopt;
 }
 

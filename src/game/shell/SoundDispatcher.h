@@ -50,7 +50,7 @@ public:
 
     SoundDispatcher(engine::Audio& audio, const engine::Files& files, core::loadsave& store,
                     core::FileUtils& fileUtils, VRKLog& log)
-        : audio_(audio), files_(files), log_(log), switchFile_(K_SWITCH_FILE, store, fileUtils, log) {}
+        : audio_(audio), files_(files), log_(log), switchFile_(K_SWITCH_FILE, store, fileUtils) {}
 
     // A fresh list of the seven effects, every one loaded and enabled.
     void init();

@@ -1,29 +1,27 @@
 #include "game/shell/SoundSwitch.h"
 
-#include "game/core/RecordJson.h"
-
-#include <string>
-
 namespace shell {
 
+namespace {
+
+core::Json switchValue(bool playing) { return core::Json::array({playing ? "playing" : "stop"}); }
+
+}  // namespace
+
 void SoundSwitch::initIfNecessary() {
-    if (!fileUtils_.doesFileExist(fileName_, core::Directory::Documents)) write(true);
+    if (fileUtils_.doesFileExist(fileName_, core::Directory::Documents)) return;
+    // Not a file that can be read: the careful load sets a folder in its place aside (and
+    // holds an unreadable file, so that the write below leaves it alone).
+    store_.loadStored(fileName_, core::TopLevel::Array);
+    write(true);
 }
 
 bool SoundSwitch::readsPlaying() {
-    const core::Json stored = store_.loadTable(fileName_);
-    if (!stored.is_array()) {
-        log_.print(std::string("The switch file \"") + fileName_ + "\" holds " + core::RecordJson::typeName(stored) +
-                   ", not an array; reading it as off");
-        return false;
-    }
-    return !stored.empty() && stored[0] == "playing";
+    const auto stored = store_.loadStored(fileName_, core::TopLevel::Array);
+    if (!stored) return true;
+    return !stored->empty() && (*stored)[0] == "playing";
 }
 
-void SoundSwitch::write(bool playing) {
-    if (!store_.saveTable(core::Json::array({playing ? "playing" : "stop"}), fileName_)) {
-        log_.print(std::string("Could not write the switch file \"") + fileName_ + "\"");
-    }
-}
+void SoundSwitch::write(bool playing) { store_.saveTable(switchValue(playing), fileName_); }
 
 }  // namespace shell

@@ -22,7 +22,7 @@ public:
 
     SoundUtils(engine::Audio& audio, const engine::Files& files, core::loadsave& store, core::FileUtils& fileUtils,
                VRKLog& log)
-        : audio_(audio), files_(files), log_(log), switchFile_(K_SWITCH_FILE, store, fileUtils, log) {}
+        : audio_(audio), files_(files), log_(log), switchFile_(K_SWITCH_FILE, store, fileUtils) {}
     ~SoundUtils();
     SoundUtils(const SoundUtils&) = delete;
     SoundUtils& operator=(const SoundUtils&) = delete;

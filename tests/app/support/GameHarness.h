@@ -12,6 +12,7 @@
 // seeded with the game's language files), a fresh App on them and every screen registered by
 // start-up. Nothing is shared between two harnesses.
 #include "app/support/RecordingScene.h"
+#include "engine/PixelCheck.h"
 #include "engine/desktop/DeviceProfiles.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/testing/HeadlessApp.h"
@@ -101,6 +102,15 @@ public:
         const auto& area = app.engine.display().area();
         const engine::Point at = engine::Letterbox::fit(area, shot->w, shot->h).toPixels(content);
         return engine::sdl::pixelRgb(shot, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    // How many points of a half-unit grid over a content box are drawn in colour (within the
+    // tolerance per channel): a text's or a picture's ink, seen in a screenshot.
+    int pixelsNear(SDL_Surface* shot, const engine::Bounds& box, unsigned color, int tolerance = 30) const {
+        int count = 0;
+        for (double y = box.yMin; y < box.yMax; y += 0.5)
+            for (double x = box.xMin; x < box.xMax; x += 0.5)
+                if (engine::testpixels::near(pixelAt(shot, {x, y}), color, tolerance)) ++count;
+        return count;
     }
     // A theme colour as 0xRRGGBB, to compare with pixels.
     static unsigned rgbOf(const engine::Color& c) {

@@ -8,6 +8,7 @@
 //   home.start();
 //   home.game.advance(2000);
 #include "app/support/GameHarness.h"
+#include "app/support/MoreGameCache.h"
 #include "app/support/RecordingScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SceneParams.h"
@@ -100,19 +101,7 @@ public:
 
     // A banner picture: a plain 302 x 102 PNG in K_BANNER_COLOR.
     static constexpr unsigned K_BANNER_COLOR = 0x2E86DE;
-    static std::string picture() {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 302, 102, 32, SDL_PIXELFORMAT_RGB888);
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, K_BANNER_COLOR >> 16, (K_BANNER_COLOR >> 8) & 0xFF,
-                                                  K_BANNER_COLOR & 0xFF));
-        const auto file = std::filesystem::temp_directory_path() / ("quorvane-banner-" + std::to_string(getpid()) + ".png");
-        IMG_SavePNG(surface, file.c_str());
-        SDL_FreeSurface(surface);
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        std::filesystem::remove(file);
-        return bytes.str();
-    }
+    static std::string picture() { return bannerPng(K_BANNER_COLOR); }
 
     GameHarness game;
     std::shared_ptr<RecordingScene::Log> categoryList, moreGames, settings;

@@ -59,12 +59,12 @@ struct CoreWorld : StoreWorld {
     core::DirectoryHelper folders{files};
     core::WordContent content;
     ScriptedRandom random;
-    core::WordToGuessHelper words{store, fileUtils, content, random};
+    core::WordToGuessHelper words{store, content, random};
     core::BlockWordToGuessHelper blocks{words, random};
     core::ChanceManager chances;
     core::WordBlockGameLogic logic{words, blocks, chances};
-    core::GameStateHelper states{store, fileUtils, errors};
-    core::GUIDHelper guids{store, fileUtils, random};
+    core::GameStateHelper states{store, errors};
+    core::GUIDHelper guids{store, random};
     core::LanguageState languages{states, content};
     core::VersionManager versions{{files, fileUtils, store, errors, states, guids, languages, log}};
 };

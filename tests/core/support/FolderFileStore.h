@@ -3,7 +3,9 @@
 // is a subfolder of the root. Writes go to a temporary file beside the target, are flushed
 // and then renamed over it, as the game's files service does. Names that would leave their
 // directory are refused. failWritesTo() makes the writes of one name fail half way, to show
-// that a failed write leaves the old content.
+// that a failed write leaves the old content; failReading() makes a file that is there fail to
+// read, as an I/O error would (permission bits do not stop root, who runs the tests in CI);
+// throwOnReading() makes reading it throw, as a fault nobody foresaw would.
 #include "game/core/FileStore.h"
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace coretest {
@@ -34,10 +37,35 @@ public:
     }
 
     void failWritesTo(const std::string& name) { failing_.insert(name); }
+    void failReading(const std::string& name) { unreadable_.insert(name); }
+    void throwOnReading(const std::string& name) { throwing_.insert(name); }
 
-    std::optional<std::string> readFile(core::Directory directory, const std::string& name) override {
+    core::Entry entry(core::Directory directory, const std::string& name) override {
         const auto file = path(directory, name);
-        if (!file || !std::filesystem::is_regular_file(*file)) return std::nullopt;
+        std::error_code error;
+        if (!file || !std::filesystem::exists(*file, error)) return core::Entry::Missing;
+        return std::filesystem::is_regular_file(*file, error) ? core::Entry::File : core::Entry::NotAFile;
+    }
+
+    bool createFolder(core::Directory directory, const std::string& name) override {
+        const auto folder = path(directory, name);
+        if (!folder || !std::filesystem::is_directory(folder->parent_path())) return false;
+        std::error_code error;
+        std::filesystem::create_directory(*folder, error);
+        return std::filesystem::is_directory(*folder);
+    }
+
+    std::optional<std::string> resolvePath(core::Directory directory, const std::string& name) override {
+        const auto file = path(directory, name);
+        if (!file) return std::nullopt;
+        return file->string();
+    }
+
+protected:
+    std::optional<std::string> readContent(core::Directory directory, const std::string& name) override {
+        if (throwing_.count(name)) throw std::runtime_error("reading " + name + " failed unexpectedly");
+        const auto file = path(directory, name);
+        if (!file || !std::filesystem::is_regular_file(*file) || unreadable_.count(name)) return std::nullopt;
         std::ifstream in(*file, std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream text;
@@ -45,8 +73,10 @@ public:
         return text.str();
     }
 
-    bool writeFile(core::Directory directory, const std::string& name, const std::string& content) override {
+    bool writeContent(core::Directory directory, const std::string& name, const std::string& content,
+                      std::string* why) override {
         const auto file = path(directory, name);
+        if (why) *why = "cannot write " + name;
         if (!file || !std::filesystem::is_directory(file->parent_path())) return false;
         if (std::filesystem::is_directory(*file)) return false;
         const auto temporary = file->string() + ".writing";
@@ -70,41 +100,28 @@ public:
         std::error_code error;
         std::filesystem::rename(temporary, *file, error);
         if (error) std::filesystem::remove(temporary, error);
+        if (!error) unreadable_.erase(name);
         return !error;
     }
 
-    bool exists(core::Directory directory, const std::string& name) override {
+    bool isReadable(core::Directory directory, const std::string& name) override {
         const auto file = path(directory, name);
-        return file && std::filesystem::is_regular_file(*file);
+        return file && std::filesystem::is_regular_file(*file) && !unreadable_.count(name);
     }
 
-    bool remove(core::Directory directory, const std::string& name) override {
+    bool removeFile(core::Directory directory, const std::string& name) override {
         const auto file = path(directory, name);
         std::error_code error;
         return file && std::filesystem::is_regular_file(*file) && std::filesystem::remove(*file, error);
     }
 
-    bool moveFile(core::Directory directory, const std::string& from, const std::string& to) override {
+    bool rename(core::Directory directory, const std::string& from, const std::string& to) override {
         const auto source = path(directory, from);
         const auto target = path(directory, to);
-        if (!source || !target || !std::filesystem::is_regular_file(*source)) return false;
         std::error_code error;
+        if (!source || !target || !std::filesystem::exists(*source, error)) return false;
         std::filesystem::rename(*source, *target, error);
         return !error;
-    }
-
-    bool createFolder(core::Directory directory, const std::string& name) override {
-        const auto folder = path(directory, name);
-        if (!folder || !std::filesystem::is_directory(folder->parent_path())) return false;
-        std::error_code error;
-        std::filesystem::create_directory(*folder, error);
-        return std::filesystem::is_directory(*folder);
-    }
-
-    std::optional<std::string> resolvePath(core::Directory directory, const std::string& name) override {
-        const auto file = path(directory, name);
-        if (!file) return std::nullopt;
-        return file->string();
     }
 
 private:
@@ -122,6 +139,8 @@ private:
 
     std::filesystem::path root_;
     std::set<std::string> failing_;
+    std::set<std::string> unreadable_;
+    std::set<std::string> throwing_;
 };
 
 }  // namespace coretest
