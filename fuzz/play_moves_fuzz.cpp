@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::SeededRandom random(data[2]);
     core::ErrorStateTrackingHelper errors(files, log);
     core::loadsave store(files, analytics, log, errors);
-    core::FileUtils fileUtils(files, log);
-    core::WordToGuessHelper words(store, fileUtils, content, random);
+    core::WordToGuessHelper words(store, content, random);
     core::BlockWordToGuessHelper blocks(words, random);
     core::ChanceManager chances;
     core::WordBlockGameLogic logic(words, blocks, chances);

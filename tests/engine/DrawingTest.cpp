@@ -10,6 +10,7 @@
 #include "engine/display/Display.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/sdl/FontRegistry.h"
+#include "engine/sdl/PngData.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Snapshots.h"
 #include "EngineTestSupport.h"
@@ -191,6 +192,40 @@ TEST_F(DrawingTest, ASavedGroupIsCutOutOnATransparentGround) {
     EXPECT_EQ(alphaAt(argb.get(), 10, 10), 255);
     EXPECT_TRUE(near(sdl::pixelRgb(argb.get(), 10, 10), rgb(255, 0, 0)));
     EXPECT_TRUE(near(sdl::pixelRgb(argb.get(), 130, 70), rgb(0, 0, 255)));
+}
+
+TEST_F(DrawingTest, AGroupsPictureComesBackFromItsBytesAtTheDeclaredSize) {
+    display.setEncoder([this](const DisplayObject& object) { return shots.encodeObject(object); });
+    auto group = at(display.newGroup(), 100, 100);
+    auto left = group->insert(display.newRect(40, 20));
+    left->setFillColor(1, 0, 0);
+    auto right = group->insert(display.newRect(40, 20));
+    right->x = 40;
+    right->setFillColor(0, 0, 1);
+    const auto png = display.encodePng(*group);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_TRUE(sdl::decodesAsPng(*png));
+    EXPECT_FALSE(display.encodePng(*display.newGroup()).has_value()) << "an empty group covers nothing";
+    group->isVisible = false;
+
+    // Drawn again, twice as large, from the bytes alone; bytes that are no picture draw nothing.
+    auto picture = at(Image::fromPng(*png, 160, 40), 160, 300);
+    EXPECT_TRUE(picture->file().empty());
+    EXPECT_EQ(Image::fromPng(*png, 1, 1)->cacheKey(), picture->cacheKey());
+    EXPECT_NE(Image::fromPng(png->substr(0, png->size() / 2), 1, 1)->cacheKey(), picture->cacheKey());
+    auto garbage = at(Image::fromPng("not a picture", 40, 40), 40, 40);
+    SurfacePtr shot = shots.captureStage();
+    EXPECT_TRUE(near(px(shot.get(), 100, 300), rgb(255, 0, 0)));
+    EXPECT_TRUE(near(px(shot.get(), 220, 300), rgb(0, 0, 255)));
+    EXPECT_TRUE(near(px(shot.get(), 40, 40), rgb(26, 51, 102))) << "the background shows through";
+
+    const auto file = shotDir() / "encoded-group.png";
+    group->isVisible = true;
+    ASSERT_TRUE(display.save(*group, file));
+    SurfacePtr back(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->w, 160);  // 80 x 20 at scale 2
+    EXPECT_EQ(back->h, 40);
 }
 
 TEST_F(DrawingTest, PicturesComeAtTheirScaleAndTakeATint) {

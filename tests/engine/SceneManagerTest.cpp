@@ -391,3 +391,30 @@ TEST_F(SceneManagerTest, ARequestMadeWhileARemovalFinishesAnEffectIsCarriedOut) 
     EXPECT_EQ(scenes.getSceneName(SceneSlot::current), "c");
     EXPECT_EQ(scenes.getScene("a"), nullptr);
 }
+
+TEST(SceneManagerEnd, TheViewsOfLiveScenesGoWithTheManagerListenersAndAllWithoutAHandler) {
+    harness::VirtualClock clock;
+    auto stage = Stage::create();
+    Log log;
+    std::weak_ptr<DisplayObject> held;
+    LifelineRef lifeline;
+    {
+        SceneManager scenes{clock, *stage, ContentArea{320, 480}, [](const UnhandledError&) {}};
+        for (const char* name : {"home", "popup"}) {
+            scenes.registerScene(name, [&log] { return std::make_shared<RecordingScene>(log, RecordingScene::Hook{}); });
+        }
+        scenes.gotoScene("home");
+        scenes.showOverlay("popup");
+        // A button whose listener holds the button itself: only ending the view breaks the ring.
+        for (const char* name : {"home", "popup"}) {
+            auto button = scenes.getScene(name)->view().insert(Rect::create(10, 10));
+            button->addTapListener([button](const TapEvent&) { return button->alpha > 0; });
+            if (std::string(name) == "popup") held = button;
+        }
+        lifeline = scenes.getScene("home")->lifeline();
+        log.clear();
+    }
+    EXPECT_TRUE(held.expired());
+    EXPECT_FALSE(lifelineHolds(lifeline));
+    EXPECT_TRUE(log.empty()) << "no handler runs as the manager goes";
+}

@@ -122,6 +122,19 @@ TEST_F(FakesTest, HttpDownloadsIntoTheFilesOnlyOnSuccess) {
     EXPECT_EQ(fakes.files.filesIn(Directory::Caches).size(), 1u);
 }
 
+TEST_F(FakesTest, FilesFailAsScriptedAndKeepWhatTheyHeld) {
+    ASSERT_TRUE(fakes.files.write(Directory::Caches, "correctWord.png", "old"));
+    fakes.files.setWritesFail(true);
+    EXPECT_FALSE(fakes.files.write(Directory::Caches, "correctWord.png", "new"));
+    fakes.files.setWritesFail(false);
+    EXPECT_EQ(fakes.files.read(Directory::Caches, "correctWord.png"), "old") << "a failed write keeps what was there";
+    fakes.files.failReading(Directory::Caches, "correctWord.png");
+    EXPECT_EQ(fakes.files.read(Directory::Caches, "correctWord.png"), std::nullopt);
+    EXPECT_EQ(fakes.files.filesIn(Directory::Caches).at("correctWord.png"), "old");
+    ASSERT_TRUE(fakes.files.write(Directory::Caches, "correctWord.png", "new"));
+    EXPECT_EQ(fakes.files.read(Directory::Caches, "correctWord.png"), "new") << "a new file in its place reads again";
+}
+
 TEST_F(FakesTest, HttpRefusesWhatTheDesktopRefusesAndNothingMore) {
     fakes.http.route("HTTPS://cdn.test/x.png", {200, "x", 0, std::nullopt});
     fakes.http.route("ftp://cdn.test/x.png", {200, "x", 0, std::nullopt});

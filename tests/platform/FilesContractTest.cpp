@@ -99,6 +99,17 @@ TEST_P(FilesContract, RewritingReplacesTheWholeFileAndRemovingDeletesIt) {
     EXPECT_FALSE(files->remove(Directory::Documents, "languageFile"));
 }
 
+TEST_P(FilesContract, PicturesGoThroughWholeByteForByte) {
+    // A picture's bytes hold zeros, high bytes and line ends that text handling would change.
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    for (int i = 0; i < 600; ++i) png.push_back(static_cast<char>((i * 37) % 256));
+    ASSERT_EQ(png.find('\0') != std::string::npos, true);
+    ASSERT_TRUE(files->write(Directory::Caches, "correctWord.png", png));
+    EXPECT_EQ(files->read(Directory::Caches, "correctWord.png"), png);
+    ASSERT_TRUE(files->write(Directory::Caches, "correctWord.png", png.substr(0, 16)));
+    EXPECT_EQ(files->read(Directory::Caches, "correctWord.png"), png.substr(0, 16));
+}
+
 TEST_P(FilesContract, TheResourcesCanBeReadButNotChanged) {
     EXPECT_TRUE(files->exists(Directory::Resource, "languages/languages.languages"));
     EXPECT_EQ(files->read(Directory::Resource, "languages/languages.languages"), "{}");

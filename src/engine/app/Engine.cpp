@@ -23,9 +23,7 @@ Engine::Engine(const Clock& clock, EngineConfig config)
       transitions_(clock_, runtime_.errorHandler()),
       scenes_(clock_, display_.stage(), display_.area(), runtime_.errorHandler()),
       touches_(display_.stage(), clock_, runtime_.errorHandler()) {
-    display_.setSaver([this](const DisplayObject& object, const std::filesystem::path& file) {
-        return snapshots_.saveObject(object, file);
-    });
+    display_.setEncoder([this](const DisplayObject& object) { return snapshots_.encodeObject(object); });
 }
 
 Engine::~Engine() {

@@ -1,5 +1,8 @@
 #include "engine/display/Display.h"
 
+#include <fstream>
+#include <system_error>
+
 namespace engine {
 
 Display::Display(ContentArea area, ImageFiles images, std::shared_ptr<TextMeasurer> text)
@@ -11,8 +14,19 @@ std::shared_ptr<Image> Display::newImage(std::string_view path, double width, do
     return Image::create(*file, width, height);
 }
 
+std::optional<std::string> Display::encodePng(const DisplayObject& object) const {
+    if (!encoder_) return std::nullopt;
+    return encoder_(object);
+}
+
 bool Display::save(const DisplayObject& object, const std::filesystem::path& file) const {
-    return saver_ ? saver_(object, file) : false;
+    const auto png = encodePng(object);
+    if (!png) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png->data(), static_cast<std::streamsize>(png->size()));
+    return static_cast<bool>(out.flush());
 }
 
 }  // namespace engine

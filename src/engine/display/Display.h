@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Color.h"
@@ -26,8 +28,8 @@ namespace engine {
 
 class Display {
 public:
-    // Writes a picture of an object's box to a PNG file; true on success.
-    using Saver = std::function<bool(const DisplayObject&, const std::filesystem::path&)>;
+    // A picture of an object's box as the bytes of a PNG file, or nothing.
+    using Encoder = std::function<std::optional<std::string>(const DisplayObject&)>;
 
     Display(ContentArea area, ImageFiles images, std::shared_ptr<TextMeasurer> text);
 
@@ -64,10 +66,13 @@ public:
         return ScrollView::create(options);
     }
 
-    // Saves a picture of the object as it is drawn (its content bounds, at the scale factor,
-    // transparent around it) to a PNG file. False when it cannot be written.
+    // A picture of the object as it is drawn (its content bounds, at the scale factor,
+    // transparent around it) as the bytes of a PNG file, for a caller that stores it through
+    // the platform's files; nothing when the object covers nothing or no encoder is set.
+    std::optional<std::string> encodePng(const DisplayObject& object) const;
+    // The same picture written to a PNG file, making its folder. False when it cannot be written.
     bool save(const DisplayObject& object, const std::filesystem::path& file) const;
-    void setSaver(Saver saver) { saver_ = std::move(saver); }
+    void setEncoder(Encoder encoder) { encoder_ = std::move(encoder); }
 
     const ImageFiles& images() const { return images_; }
     const std::shared_ptr<TextMeasurer>& textMeasurer() const { return text_; }
@@ -77,7 +82,7 @@ private:
     ImageFiles images_;
     std::shared_ptr<TextMeasurer> text_;
     std::shared_ptr<Stage> stage_;
-    Saver saver_;
+    Encoder encoder_;
 };
 
 }  // namespace engine

@@ -43,7 +43,20 @@ void place(Group* view, Point at) {
 SceneManager::SceneManager(const Clock& clock, Stage& stage, ContentArea area, ErrorHandler onError)
     : clock_(clock), stage_(stage), area_(area), onError_(std::move(onError)) {}
 
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() {
+    // The game is going away: no handler runs any more (what they would call into may be gone
+    // already), but every live scene's view is ended, which drops the listeners of its objects
+    // and whatever those hold, a listener that holds its own object included.
+    for (auto& [name, entry] : scenes_) {
+        if (!entry.scene) continue;
+        entry.scene->lifeline_.cut();
+        entry.scene->view().destroy();
+    }
+    if (overlay_ && overlay_->scene) {
+        overlay_->scene->lifeline_.cut();
+        overlay_->scene->view().destroy();
+    }
+}
 
 void SceneManager::registerScene(const std::string& name, SceneFactory factory) {
     scenes_[name].factory = std::move(factory);

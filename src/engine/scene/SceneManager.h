@@ -18,6 +18,8 @@
 // removeScene(name): destroy at once, before it returns, and the scene's view with everything
 //   in it is destroyed (tweens on it stop, its listeners go); nothing happens for a scene that
 //   does not exist.
+// When the manager itself goes, the views of the scenes still alive are destroyed likewise, and
+// their lifelines cut, without calling any handler.
 //
 // Effects: none; fade (the old scene fades out in the first half of the time, the new one in
 // during the second half; an overlay fades in or out over the whole time); crossFade (both at

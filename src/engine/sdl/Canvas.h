@@ -3,6 +3,8 @@
 // screenshots use RGB888 (blending leaves no stray alpha); pictures that keep their
 // transparency (a saved group) use ARGB8888.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/sdl/SdlHandles.h"
 
@@ -24,6 +26,10 @@ private:
 
 // Writes a surface as a PNG file, making its folder; false (and a logged reason) on failure.
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
+
+// The surface as the bytes of a PNG file, for a caller that stores them itself; nothing (and a
+// logged reason) on failure.
+std::optional<std::string> encodePng(SDL_Surface* surface);
 
 // The colour of one pixel as 0xRRGGBB (alpha left out).
 unsigned pixelRgb(SDL_Surface* surface, int x, int y);

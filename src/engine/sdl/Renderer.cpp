@@ -318,6 +318,11 @@ void Renderer::visit(const Line& line) {
 void Renderer::visit(const Image& image) {
     if (clippedAway(image.localBounds())) return;
     const Picture* p = picture(images_, image.cacheKey(), [&]() -> SurfacePtr {
+        if (const auto& png = image.png()) {
+            SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1));
+            if (!s) std::fprintf(stderr, "quorvane: cannot decode a picture: %s\n", IMG_GetError());
+            return s;
+        }
         SurfacePtr s(IMG_Load(image.file().string().c_str()));
         if (!s) std::fprintf(stderr, "quorvane: cannot read the picture %s: %s\n", image.file().string().c_str(),
                              IMG_GetError());

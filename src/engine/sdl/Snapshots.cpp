@@ -47,4 +47,10 @@ bool Snapshots::saveObject(const DisplayObject& object, const std::filesystem::p
     return s && savePng(s.get(), file);
 }
 
+std::optional<std::string> Snapshots::encodeObject(const DisplayObject& object) const {
+    SurfacePtr s = captureObject(object);
+    if (!s) return std::nullopt;
+    return encodePng(s.get());
+}
+
 }  // namespace engine::sdl

@@ -3,6 +3,8 @@
 // the screen shows it, or one object (a group) cut out on a transparent ground. Both are drawn
 // at the display's scale factor (device pixels per content unit).
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/display/Display.h"
 #include "engine/sdl/FontRegistry.h"
@@ -22,6 +24,8 @@ public:
 
     bool saveStage(const std::filesystem::path& file) const;
     bool saveObject(const DisplayObject& object, const std::filesystem::path& file) const;
+    // The object's picture as the bytes of a PNG file; nothing when it covers nothing.
+    std::optional<std::string> encodeObject(const DisplayObject& object) const;
 
 private:
     const Display& display_;

@@ -8,6 +8,8 @@
 #include "game/menus/PopUpScene.h"
 #include "game/menus/SettingScene.h"
 #include "game/play/PlayGroundScene2.h"
+#include "game/play/GameOverPopUpScene.h"
+#include "game/play/TutorialScene.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/SplashScene.h"
 
@@ -24,6 +26,24 @@ shell::SplashScene::Services splash(App& app) {
 }
 
 menus::PopUpScene::Services popUpHost(App& app) { return {app.engine.display(), app.popUps.isOverlay}; }
+
+// What the play screen's builders draw with.
+play::PlayViewKit playViewKit(App& app) {
+    return {app.engine.display(), app.theme, app.blockColors, app.device, app.localization, app.selection};
+}
+
+play::GameOverPopUpScene::Services winOverlay(App& app) {
+    return {app.engine.scenes(),  playViewKit(app),        app.platform.files,   app.config,
+            app.chances,          app.sound,               app.animations,       app.timers,
+            app.transitions,      app.engine.transitions(), app.engine.timers(), app.securedListeners,
+            app.platform.analytics, app.errorState,        app.platform.system,  app.moreGameViews,
+            app.settings.promotedObjectId, app.settings.promotedStoreUrl, app.log};
+}
+
+play::TutorialScene::Services tutorial(App& app) {
+    return {app.engine.scenes(), playViewKit(app), app.config,     app.animations,       app.timers,
+            app.securedListeners, app.words,       app.blocks,     app.log};
+}
 
 menus::LanguageScene::Services language(App& app) {
     return {app.engine.scenes(), app.engine.display(), app.theme,  app.selection,
@@ -144,7 +164,7 @@ play::PlayGroundScene2::Services playGround(App& app) {
             .engineTimers = app.engine.timers(),
             .engineTransitions = app.engine.transitions(),
             .analytics = app.platform.analytics,
-            .views = {app.engine.display(), app.theme, app.blockColors, app.device, app.localization, app.selection},
+            .views = playViewKit(app),
             .gameStates = app.gameStates,
             .wordLogic = app.wordLogic,
             .words = app.words,
@@ -182,6 +202,8 @@ void registerScreens(App& app) {
     add<menus::SettingScene>(app, shell::SceneNames::K_SETTING, setting);
     add<menus::CreditsScene>(app, shell::SceneNames::K_CREDITS, credits);
     add<play::PlayGroundScene2>(app, shell::SceneNames::K_PLAYGROUND, playGround);
+    add<play::GameOverPopUpScene>(app, shell::SceneNames::K_GAME_OVER, winOverlay);
+    add<play::TutorialScene>(app, shell::SceneNames::K_TUTORIAL, tutorial);
 }
 
 }  // namespace game
