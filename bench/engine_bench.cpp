@@ -1,122 +1,32 @@
-// Figures of the engine: one frame of a play-screen-like tree drawn headless at 640 x 1136,
-// and one frame of timers and transitions with 100 running tweens.
+// Figures of the engine: one frame of a play-screen-like tree drawn headless at 640 x 1136;
+// that frame and one of a thousand objects beside the same frames drawn by plain SDL calls;
+// the draw signature that decides whether a window frame is drawn; and one frame of timers
+// and transitions with 100 running tweens.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
-#include "engine/sdl/Canvas.h"
-#include "engine/sdl/HeadlessScreen.h"
-#include "engine/testing/HeadlessApp.h"
+#include "PlayScreenLike.h"
+#include "RawSdlFrame.h"
+#include "engine/display/DrawSignature.h"
 
 using namespace engine;
+using bench::PlayScreenLike;
 
 namespace {
 
-const std::filesystem::path kFonts = std::filesystem::path(QUORVANE_RESOURCE_DIR) / "assets/fonts";
+// The field of small tiles that makes the play screen's 70 objects a thousand.
+constexpr int kThousandObjectsField = 310;
 
-// A folder with one round picture (plain and "@2x"), so that the figure does not hang on the
-// game's own pictures.
-std::filesystem::path pictureFolder() {
-    const auto dir = std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    for (auto [name, size] : {std::pair{"disc.png", 36}, std::pair{"disc@2x.png", 72}}) {
-        sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
-        SDL_LockSurface(s.get());
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
-                const bool in = dx * dx + dy * dy < size * size / 4.0;
-                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = in ? 0xFFFFFFFFu : 0;
-            }
-        SDL_UnlockSurface(s.get());
-        sdl::savePng(s.get(), dir / name);
-    }
-    return dir;
+// This thread's processor time: on a machine shared with other work, the time a frame was
+// waiting for a processor would otherwise count as drawing.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// About sixty objects laid out like the play screen: a header of texts, a banner, six answer
-// slots and their hints (pictures), four joker buttons (pictures on strips) and a tray of ten
-// letter tiles (rounded bodies with their letters and edges); one tile turns, as a shake does.
-class PlayScreenLike {
-public:
-    PlayScreenLike()
-        : folder_(pictureFolder()),
-          app_({.screenWidth = 640, .screenHeight = 1136, .resourceDir = folder_}),
-          screen_(app_.engine().display(), app_.engine().fonts(), 640, 1136) {
-        app_.engine().fonts().registerFont("Bold", kFonts / "Manrope-Bold.ttf");
-        app_.engine().fonts().registerFont("Light", kFonts / "Manrope-Light.ttf");
-        build();
-    }
-    ~PlayScreenLike() { std::filesystem::remove_all(folder_); }
-
-    void frame() {
-        turning_->rotation = turning_->rotation > 3 ? -4 : turning_->rotation + 1;
-        app_.frames(1);
-        screen_.draw();
-    }
-    int objects() const { return objects_; }
-    // QUORVANE_BENCH_SHOT=<file.png> keeps a picture of the frame measured, to look at.
-    void saveIfAsked() const {
-        if (const char* file = std::getenv("QUORVANE_BENCH_SHOT")) sdl::savePng(screen_.surface(), file);
-    }
-
-private:
-    template <class T>
-    std::shared_ptr<T> add(Group& parent, std::shared_ptr<T> object, double x, double y) {
-        object->x = x;
-        object->y = y;
-        ++objects_;
-        return parent.insert(object);
-    }
-    std::shared_ptr<Text> text(Group& parent, const char* s, const char* font, double size, double x, double y) {
-        return add(parent, app_.engine().display().newText({.text = s, .font = font, .fontSize = size}), x, y);
-    }
-
-    void build() {
-        Display& d = app_.engine().display();
-        d.setBackgroundColor(0.97f, 0.96f, 0.93f);
-        Group& view = d.stage().sceneLayer();
-        add(view, d.newRect(320, 30), 160, 15)->setFillColor(1, 1, 1);
-        for (auto t : {text(view, "128", "Bold", 45, 160, 45), text(view, "MOTS", "Light", 17, 160, 78),
-                       text(view, "Apprenti", "Light", 13, 160, 100), text(view, "2 450", "Light", 20, 270, 15)})
-            t->setFillColor(0.2f, 0.2f, 0.25f);
-        add(view, d.newRoundedRect(100, 1, 1), 160, 90)->setFillColor(0, 0, 0, 0.2f);
-        add(view, d.newRect(320, 40), 160, 130)->setFillColor(0.9f, 0.5f, 0.2f);
-        add(view, d.newLine(0, 110, 320, 110), 0, 0);
-        add(view, d.newLine(0, 150, 320, 150), 0, 0);
-        text(view, "Les fruits d'été", "Light", 17, 160, 130);
-        for (int i = 0; i < 6; ++i) {
-            add(view, d.newRect(20, 20), 60 + 40 * i, 220)->alpha = 0.01;
-            add(view, d.newImage("disc.png", 8, 8), 60 + 40 * i, 220);
-            add(view, d.newImage("disc.png", 16, 16), 60 + 40 * i, 250)->setFillColor(0.3f, 0.6f, 0.9f);
-        }
-        for (int i = 0; i < 4; ++i) {
-            const double x = 40 + 80 * i;
-            add(view, d.newImage("disc.png", 45, 12), x, 540)->setFillColor(0.2f, 0.7f, 0.4f);
-            add(view, d.newRect(45, 2), x, 547)->setFillColor(0, 0, 0, 0.1f);
-            add(view, d.newImage("disc.png", 20, 20), x, 530);
-        }
-        for (int i = 0; i < 10; ++i) {
-            auto tile = add(view, d.newGroup(), 40 + 48 * (i % 6), 380 + 50 * (i / 6));
-            --objects_;  // the group itself draws nothing
-            auto body = add(*tile, d.newRoundedRect(40, 36, 3), 0, 0);
-            body->setFillColor(0.2f + 0.05f * i, 0.5f, 0.8f);
-            text(*tile, i % 2 ? "QU" : "ÉTÉ", "Bold", 17, 0, 0);
-            add(*tile, d.newRect(40, 2), 0, 19)->setFillColor(0, 0, 0, 0.1f);
-            if (i == 3) turning_ = tile;
-        }
-    }
-
-    std::filesystem::path folder_;
-    harness::HeadlessApp app_;
-    sdl::HeadlessScreen screen_;
-    std::shared_ptr<Group> turning_;
-    int objects_ = 0;
-};
 
 void BM_PlayScreenFrameHeadless(benchmark::State& state) {
     PlayScreenLike screen;
@@ -126,6 +36,62 @@ void BM_PlayScreenFrameHeadless(benchmark::State& state) {
     state.counters["objects"] = screen.objects();
 }
 BENCHMARK(BM_PlayScreenFrameHeadless)->Unit(benchmark::kMillisecond);
+
+// The engine's frame and the same frame in plain SDL calls, side by side: each iteration draws
+// a run of frames with one and then a run with the other, so that both meet the machine in the
+// same state, and times all but the first frame of each run, so that each is measured as a game
+// draws, every frame after one like it (drawing one and the other in turns instead leaves each
+// frame to start on the other's cold caches). Counters: the mean frame time of each and the
+// median of their ratios, engine over raw SDL.
+void BM_EngineOverRawSdl(benchmark::State& state) {
+    constexpr int kRun = 6;  // frames per run, the first not timed
+    PlayScreenLike scene(static_cast<int>(state.range(0)));
+    scene.frame();  // the first frame makes the cached pictures
+    bench::RawSdlFrame raw(scene.engine().display(), scene.engine().fonts(), scene.turning(), 640, 1136);
+    raw.draw(scene.turning().rotation);
+    // Both must show the same picture, or the comparison means nothing.
+    const long differing = bench::differentPixels(scene.surface(), raw.surface(), 2);
+    state.counters["differing_px"] = static_cast<double>(differing);
+    if (differing > 640 * 1136 / 1000) {
+        state.SkipWithError("the raw SDL frame does not show what the engine draws");
+        return;
+    }
+    scene.saveIfAsked(std::to_string(scene.objects()));
+    double engineSeconds = 0, rawSeconds = 0;
+    std::vector<double> ratios;
+    const auto timeRun = [&](auto&& drawFrame) {
+        double seconds = 0;
+        for (int i = 0; i < kRun; ++i) {
+            const double t = threadSeconds();
+            drawFrame(scene.turn());
+            if (i > 0) seconds += threadSeconds() - t;
+        }
+        return seconds / (kRun - 1);
+    };
+    for (auto _ : state) {
+        const double e = timeRun([&](double) { scene.runAndDraw(); });
+        const double r = timeRun([&](double degrees) { raw.draw(degrees); });
+        engineSeconds += e;
+        rawSeconds += r;
+        ratios.push_back(e / r);
+        state.SetIterationTime(e + r);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["objects"] = scene.objects();
+    state.counters["engine_ms"] = engineSeconds / n * 1e3;
+    state.counters["raw_sdl_ms"] = rawSeconds / n * 1e3;
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_EngineOverRawSdl)->Arg(0)->Arg(kThousandObjectsField)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The cost of deciding whether a window frame needs drawing, on the same two scenes.
+void BM_DrawSignature(benchmark::State& state) {
+    PlayScreenLike scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(drawSignature(scene.engine().display()));
+    state.counters["objects"] = scene.objects();
+}
+BENCHMARK(BM_DrawSignature)->Arg(0)->Arg(kThousandObjectsField)->Unit(benchmark::kMicrosecond);
 
 // 100 tweens of position, alpha, scale and rotation, and 20 repeating timers, all running.
 void BM_TimersAndTweensFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/app/Engine.h"
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopPlatform.h"
+#include "engine/desktop/ResourceFolder.h"
 #include "engine/desktop/SystemOverlays.h"
 #include "engine/time/SteadyClock.h"
 #include "game/app/App.h"
@@ -21,9 +23,9 @@
 
 namespace {
 
-engine::EngineConfig engineConfig(const engine::CommandLineOptions& options) {
+engine::EngineConfig engineConfig(const engine::CommandLineOptions& options, const std::filesystem::path& resources) {
     const engine::PixelSize screen = options.size.value_or(options.device.pixels);
-    return {.screenWidth = screen.width, .screenHeight = screen.height, .resourceDir = QUORVANE_RESOURCE_DIR};
+    return {.screenWidth = screen.width, .screenHeight = screen.height, .resourceDir = resources};
 }
 
 // The seed of the game's random draws (the words, the cuts into blocks), from
@@ -41,15 +43,18 @@ std::optional<uint32_t> randomSeed() {
 }
 
 int run(const engine::CommandLineOptions& options) {
+    // Installed, the resources sit beside the program; run from the build, in the build.
+    const std::filesystem::path resources =
+        engine::resourceFolder(engine::runningProgram(), QUORVANE_INSTALLED_RESOURCE_DIR, QUORVANE_RESOURCE_DIR);
     engine::SteadyClock clock;
-    engine::Engine engine(clock, engineConfig(options));
+    engine::Engine engine(clock, engineConfig(options, resources));
     // The window first: without a display there is nothing to start the rest for.
     engine::DesktopRunner runner(engine, "Quorvane");
 
     std::optional<engine::SystemOverlays> overlays;
     engine::DesktopPlatformSetup setup;
     setup.options = options;
-    setup.resourceDir = QUORVANE_RESOURCE_DIR;
+    setup.resourceDir = resources;
     setup.buildVersion = QUORVANE_VERSION;
     setup.systemHooks.onExit = [&engine] { engine.requestExit(); };
     setup.showBanner = [&overlays](const std::string& message) {

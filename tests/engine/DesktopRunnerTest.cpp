@@ -3,32 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/DesktopRunner.h"
+#include "support/VirtualDisplay.h"
 #include "engine/time/SteadyClock.h"
 #include "EngineTestSupport.h"
 #include "PixelCheck.h"
-#include "support/VirtualDisplay.h"
 
 using namespace engine;
 using namespace engine::testpixels;
 
 using engine::testsupport::FunctionScene;
 using engine::testsupport::shotDir;
-using ::testsupport::VirtualDisplay;
 
-TEST(DesktopRunner, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
-    if (!VirtualDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed";
-    VirtualDisplay x;
-    ASSERT_TRUE(x.name()) << "Xvfb did not start";
-    setenv("DISPLAY", x.name()->c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
+namespace {
 
+// A 640 x 1136 engine on the real clock, with an X server of the test's own to open its window on.
+class DesktopRunnerWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!::testsupport::VirtualDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed";
+        x.emplace();
+        ASSERT_TRUE(x->name()) << "Xvfb did not start";
+        setenv("DISPLAY", x->name()->c_str(), 1);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    std::optional<::testsupport::VirtualDisplay> x;
     SteadyClock clock;
-    Engine engine(clock, {.screenWidth = 640, .screenHeight = 1136});
+    Engine engine{clock, {.screenWidth = 640, .screenHeight = 1136}};
+};
+
+}  // namespace
+
+TEST_F(DesktopRunnerWindow, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
     engine.display().setBackgroundColor(1, 1, 1);
     std::vector<std::string> log;
     Point tapped;
@@ -85,6 +97,40 @@ TEST(DesktopRunner, OpensAPhoneShapedWindowDrawsTakesATapAndEndsCleanly) {
     EXPECT_NEAR(tapped.y, 284, 1.5);
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(near(*drawn, rgb(230, 51, 26), 4));
+}
+
+TEST_F(DesktopRunnerWindow, AnIdleWindowSleepsAndIsDrawnAgainOnlyWhenItChangesOrIsExposed) {
+    auto block = engine.stage().sceneLayer().insert(Rect::create(100, 100));
+    DesktopRunner runner(engine, "Quorvane test");
+    // Nothing moves but three timers, 500, 600 and 700 ms after the start (the first once the
+    // window has long settled on the screen).
+    int64_t settled = 0;
+    std::vector<int64_t> drawn;
+    const auto at = [&](int64_t ms, std::function<void()> then) {
+        engine.timers().performWithDelay(ms, [then](const TimerEvent&) { then(); });
+    };
+    at(500, [&] {
+        settled = runner.drawnFrames();
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(runner.window());
+        SDL_PushEvent(&exposed);
+    });
+    at(600, [&] {
+        drawn.push_back(runner.drawnFrames() - settled);
+        block->x += 5;
+    });
+    at(700, [&] {
+        drawn.push_back(runner.drawnFrames() - settled);
+        engine.requestExit();
+    });
+    EXPECT_EQ(runner.run(), 0);
+    EXPECT_GE(settled, 1) << "the first frame is drawn";
+    EXPECT_EQ(drawn, (std::vector<int64_t>{1, 2})) << "drawn again once exposed, and once changed";
+    // 700 ms are 35 frames when every frame runs; sleeping, the loop ran only the frames that
+    // had work (the timers', the exposed window's, and the first few while the window opened).
+    EXPECT_LE(engine.frameCount(), 10);
 }
 
 TEST(DesktopRunner, WithNoDisplaySaysSoInOneLine) {

@@ -265,6 +265,21 @@ TEST_F(DrawingTest, TextsMeasureByTheFontAndAccentsKeepTheHeight) {
     EXPECT_DOUBLE_EQ(unknown->width(), plain->width()) << "an unknown font name falls back to the first font";
 }
 
+TEST_F(DrawingTest, AFontWhoseFileCannotBeReadMeasuresAndDrawsNothing) {
+    fonts->registerFont("Gone", kFonts / "no-such-font.ttf");
+    testing::internal::CaptureStderr();
+    auto first = display.newText({.text = "ETE", .font = "Gone", .fontSize = 20});
+    auto second = display.newText({.text = "ETE", .font = "Gone", .fontSize = 24});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first->width(), 0);
+    EXPECT_EQ(second->height(), 0);
+    EXPECT_EQ(fonts->render(*first), nullptr);
+    EXPECT_NE(said.find("cannot open the font"), std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot open the font"), said.rfind("cannot open the font")) << "said once: " << said;
+    auto still = display.newText({.text = "ETE", .font = "Nexa Bold", .fontSize = 20});
+    EXPECT_GT(still->width(), 20) << "the other fonts are unharmed";
+}
+
 TEST_F(DrawingTest, BoxedTextsAlignTheirLinesLeftCentreOrRight) {
     display.setBackgroundColor(0, 0, 0);
     struct Case {

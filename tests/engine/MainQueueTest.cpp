@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,24 @@ TEST(MainQueue, AcceptsPostsFromOtherThreads) {
         });
     for (auto& w : workers) w.join();
     EXPECT_EQ(queue.drain(0), 1000u);
+}
+
+TEST(MainQueue, EveryPostWakesTheLoopAndTheEarliestDueTimeIsKnown) {
+    MainQueue queue;
+    std::atomic<int> wakes{0};
+    queue.setWakeUp([&] { ++wakes; });
+    EXPECT_EQ(queue.nextDueMs(), std::nullopt);
+    std::thread worker([&] { queue.postAt(500, [] {}); });
+    worker.join();
+    queue.postAt(200, [] {});
+    queue.postAt(900, [] {});
+    EXPECT_EQ(wakes, 3);
+    EXPECT_EQ(queue.nextDueMs(), 200);
+    queue.drain(200);
+    EXPECT_EQ(queue.nextDueMs(), 500);
+    queue.setWakeUp(nullptr);
+    queue.post([] {});
+    EXPECT_EQ(wakes, 3);
 }
 
 TEST(MainQueue, ClearDropsEverythingPending) {

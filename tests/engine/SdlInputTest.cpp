@@ -122,3 +122,22 @@ TEST(SdlInput, MinimiseRestoreAndCloseAreTheLifeCycle) {
     quit.type = SDL_QUIT;
     EXPECT_TRUE(run(quit, down).quit);
 }
+
+TEST(SdlInput, AWindowThatLostItsPictureAsksForARedraw) {
+    struct Case {
+        Uint8 event;
+        bool redraw;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_EXPOSED, true},      {SDL_WINDOWEVENT_SHOWN, true},  {SDL_WINDOWEVENT_RESTORED, true},
+        {SDL_WINDOWEVENT_MAXIMIZED, true},    {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+        {SDL_WINDOWEVENT_MOVED, false},       {SDL_WINDOWEVENT_ENTER, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, false},
+    };
+    bool down = false;
+    for (const auto& c : cases) EXPECT_EQ(run(window(c.event), down).redraw, c.redraw) << int(c.event);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    EXPECT_TRUE(run(reset, down).redraw);
+    EXPECT_FALSE(run(mouseMotion(10, 10), down).redraw);
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,38 @@ TEST(AtomicFile, ACrashBeforeTheRenameLeavesTheOldContent) {
     std::ifstream in(target);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "old progress");
+}
+
+TEST(AtomicFile, AFileThatAlreadyHoldsTheContentIsNotWrittenAgain) {
+    platform_test::TempDir temp;
+    const auto target = temp.path() / "creditsState";
+    const auto inode = [&] {
+        struct stat s {};
+        return ::stat(target.c_str(), &s) == 0 ? s.st_ino : 0;
+    };
+    const auto content = [&] {
+        std::ifstream in(target);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+        bool replaced;  // a new file took the old one's place
+    };
+    const Case cases[] = {
+        {"the same bytes", "{\"credits\":true}", false},
+        {"a longer content starting alike", "{\"credits\":true}\n", true},
+        {"a shorter one", "{\"credits\":true", true},
+        {"as long, but other bytes", "{\"credits\":fals", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(AtomicFile::write(target, "{\"credits\":true}"));
+        const auto before = inode();
+        EXPECT_TRUE(AtomicFile::write(target, c.content));
+        EXPECT_EQ(content(), c.content);
+        EXPECT_EQ(inode() != before, c.replaced);
+    }
 }
 
 TEST(AtomicFile, DiscardingLeavesTheTargetAndNoTemporaryFile) {

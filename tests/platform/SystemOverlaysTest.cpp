@@ -40,6 +40,19 @@ TEST_F(SystemOverlaysTest, SpinnerTurnsOnlyWhileTheIndicatorIsOn) {
     EXPECT_EQ(spinner->rotation, turned);
 }
 
+TEST_F(SystemOverlaysTest, AHiddenSpinnerLeavesTheFramesIdle) {
+    SystemOverlays overlays(app.engine(), system, kFont);
+    app.advance(100);
+    const auto work = app.engine().nextWorkMs();
+    ASSERT_TRUE(work);
+    EXPECT_GE(*work - app.now(), SystemOverlays::kIndicatorCheckMs - engine::Engine::kFrameMs)
+        << "no frame in between has anything to do";
+    system.setActivityIndicator(true);
+    app.advance(SystemOverlays::kIndicatorCheckMs);
+    EXPECT_TRUE(app.find("system.spinner")->isVisible);
+    EXPECT_EQ(app.engine().nextWorkMs(), app.now() + engine::Engine::kFrameMs) << "turning, every frame";
+}
+
 TEST_F(SystemOverlaysTest, BannerShowsForAWhileAndANewOneReplacesIt) {
     SystemOverlays overlays(app.engine(), system, kFont);
     overlays.showBanner("Achievement unlocked");

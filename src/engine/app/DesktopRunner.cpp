@@ -1,6 +1,7 @@
 #include "engine/app/DesktopRunner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlInput.h"
@@ -26,6 +27,26 @@ void requireDisplay() {
         throw WindowError("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
+// The game takes no typed text, so it needs no compose sequences; yet starting SDL's X11
+// keyboard makes Xlib read the desktop's whole compose table (some 6,000 lines for a UTF-8
+// locale), about 10 ms of the start. While the window opens Xlib is pointed at an empty table,
+// unless the player chose one; the setting goes once the window is open, so that programs the
+// game starts (a browser, a mail program) read their own.
+class EmptyComposeTable {
+public:
+    EmptyComposeTable() : set_(!SDL_getenv("XCOMPOSEFILE")) {
+        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    }
+    ~EmptyComposeTable() {
+        if (set_) unsetenv("XCOMPOSEFILE");
+    }
+    EmptyComposeTable(const EmptyComposeTable&) = delete;
+    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+private:
+    bool set_;
+};
+
 void requireVisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
@@ -39,6 +60,7 @@ void requireVisibleDriver() {
 
 DesktopRunner::DesktopRunner(Engine& engine, const std::string& title) : engine_(engine) {
     requireDisplay();
+    const EmptyComposeTable noCompose;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot start the display (") + SDL_GetError() + ")");
     requireVisibleDriver();
@@ -81,6 +103,7 @@ bool DesktopRunner::pollInput() {
         const sdl::Input in = sdl::translate(event, box, outW, outH, double(outW) / std::max(1, winW),
                                              double(outH) / std::max(1, winH), mouseDown_);
         if (in.quit) open = false;
+        if (in.redraw) redraw_.invalidate();
         if (in.touch) engine_.touch(in.touch->phase, in.touch->id, in.touch->at);
         if (in.key) engine_.key(in.key->name, in.key->phase);
         if (in.system) {
@@ -96,25 +119,53 @@ bool DesktopRunner::pollInput() {
 
 int DesktopRunner::run() {
     sdl::Renderer renderer(renderer_.get(), engine_.fonts());
+    // A reply posted from another thread wakes the loop when it sleeps through idle frames.
+    const Uint32 wakeUp = SDL_RegisterEvents(1);
+    engine_.mainQueue().setWakeUp([wakeUp] {
+        SDL_Event event{};
+        event.type = wakeUp;
+        SDL_PushEvent(&event);
+    });
     engine_.systemEvent(SystemEventType::applicationStart);
     Uint64 next = SDL_GetTicks64();
     while (pollInput() && !engine_.exitRequested()) {
         engine_.runFrame();
         int outW = 1, outH = 1;
         SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
-        renderer.drawDisplay(engine_.display(), Letterbox::fit(engine_.display().area(), outW, outH));
-        SDL_RenderPresent(renderer_.get());
-        renderer.endFrame();
+        if (redraw_.needsDrawing(engine_.display(), outW, outH)) {
+            renderer.drawDisplay(engine_.display(), Letterbox::fit(engine_.display().area(), outW, outH));
+            SDL_RenderPresent(renderer_.get());
+            renderer.endFrame();
+            ++drawnFrames_;
+        }
         next += Engine::kFrameMs;
-        const Uint64 now = SDL_GetTicks64();
-        if (next > now)
-            SDL_Delay(static_cast<Uint32>(next - now));
-        else if (now - next > 200)
-            next = now;  // far behind (the machine was busy): start counting again
+        if (!engine_.exitRequested()) waitForFrame(next);
     }
+    engine_.mainQueue().setWakeUp(nullptr);
     engine_.systemEvent(SystemEventType::applicationExit);
     engine_.mainQueue().clear();
     return 0;
+}
+
+void DesktopRunner::waitForFrame(Uint64& next) {
+    const auto work = engine_.nextWorkMs();
+    const int64_t idleMs = work ? *work - engine_.clock().nowMs() : kLongestSleepMs;
+    Uint64 now = SDL_GetTicks64();
+    if (idleMs > Engine::kFrameMs) {
+        // The frames before the next work would change nothing: sleep through them, keeping
+        // to the frame times, so that a timer still fires on the frame it would have fired
+        // on. Input and posted replies push an event, which ends the sleep at once; the frame
+        // that handles it still comes no sooner than a frame's time after the last one.
+        const Uint64 soonest = next;
+        const Uint64 until = now + static_cast<Uint64>(std::min(idleMs, kLongestSleepMs));
+        while (next < until) next += Engine::kFrameMs;
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(next - now)) == 1) next = std::max(soonest, SDL_GetTicks64());
+        now = SDL_GetTicks64();
+    }
+    if (next > now)
+        SDL_Delay(static_cast<Uint32>(next - now));
+    else if (now - next > 200)
+        next = now;  // far behind (the machine was busy): start counting again
 }
 
 }  // namespace engine

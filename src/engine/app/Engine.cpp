@@ -1,5 +1,7 @@
 #include "engine/app/Engine.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,13 @@ void Engine::runFrame() {
     scenes_.update(now);
     mainQueue_.drain(now, runtime_.errorHandler());
     ++frames_;
+}
+
+std::optional<int64_t> Engine::nextWorkMs() const {
+    if (transitions_.runningCount() > 0 || scenes_.isChanging()) return clock_.nowMs();
+    const std::optional<int64_t> timer = timers_.nextDueMs(), reply = mainQueue_.nextDueMs();
+    if (timer && reply) return std::min(*timer, *reply);
+    return timer ? timer : reply;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 // an exception escaping any of them goes to the runtime's unhandled-error listeners.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/animation/Transitions.h"
@@ -67,6 +68,10 @@ public:
     // The rest of one frame, at the clock's time: timers, transitions and scene effects, replies.
     void runFrame();
     int64_t frameCount() const { return frames_; }
+    // The clock time of the next frame with work: now while a tween or a scene change is under
+    // way, else the earliest timer or queued reply due; nothing when no work waits at all.
+    // Frames before it change nothing, so a window may sleep through them.
+    std::optional<int64_t> nextWorkMs() const;
 
     // Asks the runner to end the game after this frame, as closing the window does.
     void requestExit() { exitRequested_ = true; }

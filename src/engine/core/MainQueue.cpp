@@ -19,6 +19,14 @@ size_t MainQueue::drainWith(int64_t nowMs, Run&& run) {
     return due.size();
 }
 
+std::optional<int64_t> MainQueue::nextDueMs() const {
+    std::lock_guard lock(mutex_);
+    if (pending_.empty()) return std::nullopt;
+    return std::min_element(pending_.begin(), pending_.end(),
+                            [](const Entry& a, const Entry& b) { return a.dueMs < b.dueMs; })
+        ->dueMs;
+}
+
 size_t MainQueue::drain(int64_t nowMs) {
     return drainWith(nowMs, [](Callback& callback) { callback(); });
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/core/UnhandledError.h"
@@ -24,8 +25,20 @@ public:
     // Run at the first drain whose time (ms on the frame clock) is at least dueMs.
     // Fakes use this to deliver a scripted reply after a delay on the virtual clock.
     void postAt(int64_t dueMs, Callback callback) {
+        std::function<void()> wakeUp;
+        {
+            std::lock_guard lock(mutex_);
+            pending_.push_back({dueMs, std::move(callback)});
+            wakeUp = wakeUp_;
+        }
+        if (wakeUp) wakeUp();
+    }
+
+    // Called on the posting thread after every post: a frame loop that sleeps through idle
+    // frames wakes up by it. Empty by default.
+    void setWakeUp(std::function<void()> wakeUp) {
         std::lock_guard lock(mutex_);
-        pending_.push_back({dueMs, std::move(callback)});
+        wakeUp_ = std::move(wakeUp);
     }
 
     // Runs every callback that is due at nowMs, in the order they were posted.
@@ -38,6 +51,8 @@ public:
         std::lock_guard lock(mutex_);
         return pending_.size();
     }
+    // The earliest due time of what is pending, or nothing when the inbox is empty.
+    std::optional<int64_t> nextDueMs() const;
 
     // Drops everything still pending (at exit, so nothing runs into a torn-down game).
     void clear() {
@@ -55,6 +70,7 @@ private:
     };
     mutable std::mutex mutex_;
     std::vector<Entry> pending_;  // in post order
+    std::function<void()> wakeUp_;
 };
 
 }  // namespace engine

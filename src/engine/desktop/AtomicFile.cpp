@@ -15,6 +15,18 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kUniqueLength = 6;  // the XXXXXX that mkostemp fills
 
+// True when target is a plain file holding exactly content.
+bool holds(const std::filesystem::path& target, std::string_view content) {
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string bytes(content.size() + 1, '\0');  // one more: a longer file reads past content
+    size_t got = 0;
+    for (ssize_t n; got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0;)
+        got += static_cast<size_t>(n);
+    ::close(fd);
+    return got == content.size() && std::string_view(bytes.data(), got) == content;
+}
+
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -91,6 +103,9 @@ void AtomicFile::discard() {
 }
 
 bool AtomicFile::write(const std::filesystem::path& target, std::string_view content, std::string* error) {
+    // The game writes some files at every start with what they already hold; each write would
+    // wait for the disk twice (the file, then its folder), and the start waits with it.
+    if (holds(target, content)) return true;
     AtomicFile file(target);
     const bool ok = file.isOpen() && file.append(content) && file.commit();
     if (!ok && error) *error = file.error();

@@ -26,7 +26,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-    // The whole file in one go.
+    // The whole file in one go; a target that already holds exactly content is left alone.
     static bool write(const std::filesystem::path& target, std::string_view content, std::string* error = nullptr);
 
     // True for the names this writer gives its temporary files: "." + the target's name +

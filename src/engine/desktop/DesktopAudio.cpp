@@ -11,10 +11,15 @@ namespace {
 
 constexpr int kEffectGroup = 0;  // channels free for effects
 constexpr int kMusicGroup = 1;   // the channel number the music holds
+// Sample frames the mixer makes at a time: 23 ms at 44.1 kHz, short enough for a tap's sound
+// to follow the tap. Silent, nobody hears the delay, and a long buffer wakes the mixer's
+// thread 5 times a second instead of 43, which is most of what an idle game costs.
+constexpr int kHeardChunk = 1024;
+constexpr int kSilentChunk = 8192;
 
-bool openMixer() {
+bool openMixer(int chunk) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, chunk) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -29,6 +34,12 @@ bool isSet(const EnvLookup& env, const char* name) {
 bool isThere(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+// SDL_AUDIODRIVER=dummy (or the hint) asks for SDL's silent driver by name.
+bool asksForSilence() {
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    return driver && SDL_strcasecmp(driver, "dummy") == 0;
 }
 
 Mix_Chunk* asChunk(void* p) { return static_cast<Mix_Chunk*>(p); }
@@ -54,10 +65,10 @@ DesktopAudio::DesktopAudio(PlatformLog log, bool outputMayExist) : log_(std::mov
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // a missing decoder only fails the loads that need it
     if (!outputMayExist) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        output_ = openMixer() ? Output::Silent : Output::None;
+        output_ = openMixer(kSilentChunk) ? Output::Silent : Output::None;
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         log_("audio: no sound card or sound server; the game runs silently");
-    } else if (openMixer()) {
+    } else if (openMixer(asksForSilence() ? kSilentChunk : kHeardChunk)) {
         const char* driver = SDL_GetCurrentAudioDriver();
         output_ = driver && std::string(driver) == "dummy" ? Output::Silent : Output::Device;
         if (output_ == Output::Silent) log_("audio: the dummy sound driver is in use; the game runs silently");
@@ -66,7 +77,7 @@ DesktopAudio::DesktopAudio(PlatformLog log, bool outputMayExist) : log_(std::mov
         // The environment's choice of driver would win over a plain hint: override it for
         // this one attempt, then give the choice back.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool silent = openMixer();
+        const bool silent = openMixer(kSilentChunk);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         output_ = silent ? Output::Silent : Output::None;
         log_("audio: no sound device (" + why + "); the game runs silently");

@@ -22,7 +22,7 @@ namespace engine {
 
 struct DesktopPlatformSetup {
     CommandLineOptions options;
-    std::filesystem::path resourceDir;  // the built resource folder
+    std::filesystem::path resourceDir;  // the game's resources, installed or built
     std::string buildVersion;           // the game's version, for the device description
     std::string appName = "Quorvane";   // the title of desktop notifications
     EnvLookup env = processEnvironment();

@@ -16,8 +16,7 @@ constexpr double kDegreesPerFrame = 360.0 / kSpinnerDots / 4;  // one dot every 
 SystemOverlays::SystemOverlays(Engine& engine, const System& system, std::string font)
     : engine_(engine), system_(system), font_(std::move(font)) {
     buildSpinner();
-    frameTimer_ = engine_.timers().performWithDelay(
-        Engine::kFrameMs, [this](const TimerEvent&) { onFrame(); }, -1, lifeline_.ref());
+    watchIndicator(kIndicatorCheckMs);
 }
 
 SystemOverlays::~SystemOverlays() {
@@ -47,9 +46,18 @@ void SystemOverlays::buildSpinner() {
     engine_.stage().systemLayer().insert(spinner_);
 }
 
+void SystemOverlays::watchIndicator(int64_t everyMs) {
+    frameTimer_.cancel();
+    frameTimer_ = engine_.timers().performWithDelay(everyMs, [this](const TimerEvent&) { onFrame(); }, -1,
+                                                    lifeline_.ref());
+}
+
 void SystemOverlays::onFrame() {
-    spinner_->isVisible = system_.isActivityIndicatorOn();
-    if (spinner_->isVisible) spinner_->rotation = std::fmod(spinner_->rotation + kDegreesPerFrame, 360.0);
+    const bool on = system_.isActivityIndicatorOn();
+    if (on) spinner_->rotation = std::fmod(spinner_->rotation + kDegreesPerFrame, 360.0);
+    if (on == spinner_->isVisible) return;
+    spinner_->isVisible = on;
+    watchIndicator(on ? Engine::kFrameMs : kIndicatorCheckMs);  // every frame only while it turns
 }
 
 void SystemOverlays::showBanner(const std::string& message) {

@@ -3,7 +3,8 @@
 // the activity indicator is on, and a short banner when the game network unlocks something.
 // Both live in the stage's system layer, above scenes and overlays, and take no touches.
 // They run on the engine's own timers rather than on transitions, so that a screen that
-// cancels every transition cannot freeze them.
+// cancels every transition cannot freeze them. While the spinner is hidden the indicator is
+// looked at a few times a second rather than every frame, so that an idle screen stays idle.
 #include <memory>
 #include <string>
 
@@ -24,9 +25,12 @@ public:
     void showBanner(const std::string& message);
 
     static constexpr int64_t kBannerMs = 2500;
+    // How often the indicator is looked at while the spinner is hidden.
+    static constexpr int64_t kIndicatorCheckMs = 100;
 
 private:
     void buildSpinner();
+    void watchIndicator(int64_t everyMs);
     void onFrame();
 
     Engine& engine_;

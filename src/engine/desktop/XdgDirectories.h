@@ -6,7 +6,8 @@
 //   caches     ~/.cache/quorvane/caches
 //   temporary  ~/.cache/quorvane/tmp
 // With --data-dir DIR all four live under DIR instead, so that tests and several players on
-// one machine each have their own. The resource directory is the built resource folder.
+// one machine each have their own. The resource directory is the game's resource folder (see
+// ResourceFolder.h).
 #include <filesystem>
 #include <functional>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "engine/display/Text.h"
 
+#include <cstdio>
+
 namespace engine {
 
 Text::Text(Token t, std::weak_ptr<TextMeasurer> measurer, TextOptions options)
@@ -18,6 +20,10 @@ void Text::relayout() {
         layout_ = m->layout(options_.text, {options_.font, options_.fontSize}, options_.width);
     else
         layout_ = {};
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "|%.17g|%.17g|%.17g|%d|", options_.fontSize, options_.width,
+                  options_.height, static_cast<int>(options_.align));
+    cacheKey_ = options_.font + numbers + options_.text;
 }
 
 }  // namespace engine

@@ -44,6 +44,10 @@ public:
     Color fill = Color::white();
     void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
 
+    // Everything that decides the text's picture (font, size, box, alignment and the text),
+    // in one string: texts with equal keys draw the same picture.
+    const std::string& cacheKey() const { return cacheKey_; }
+
     Bounds localBounds() const override { return anchoredBox(width(), height()); }
     void accept(DisplayVisitor& visitor) const override { visitor.visit(*this); }
 
@@ -52,6 +56,7 @@ private:
     std::weak_ptr<TextMeasurer> measurer_;
     TextOptions options_;
     TextLayout layout_;
+    std::string cacheKey_;
 };
 
 }  // namespace engine

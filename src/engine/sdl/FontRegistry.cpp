@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace engine::sdl {
 
@@ -36,7 +38,9 @@ TTF_Font* FontRegistry::open(const std::string& name, int size) {
     if (fileIt == files_.end()) return nullptr;
     const auto key = std::make_pair(chosen, size);
     if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-    FontPtr font(TTF_OpenFont(fileIt->second.string().c_str(), size));
+    const std::string* bytes = fileBytes(chosen, fileIt->second);
+    FontPtr font(bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size)
+                       : nullptr);
     if (!font) {
         if (reported_.insert("file:" + chosen).second)
             std::fprintf(stderr, "quorvane: cannot open the font %s: %s\n", fileIt->second.string().c_str(),
@@ -46,6 +50,15 @@ TTF_Font* FontRegistry::open(const std::string& name, int size) {
     TTF_Font* raw = font.get();
     open_.emplace(key, std::move(font));
     return raw;
+}
+
+const std::string* FontRegistry::fileBytes(const std::string& name, const std::filesystem::path& file) {
+    if (auto it = bytes_.find(name); it != bytes_.end()) return &it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return nullptr;
+    return &bytes_.emplace(name, std::move(bytes)).first->second;
 }
 
 double FontRegistry::measure(TTF_Font* font, std::string_view text) const {

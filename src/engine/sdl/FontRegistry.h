@@ -41,11 +41,15 @@ public:
 
 private:
     TTF_Font* open(const std::string& name, int pixelSize);
+    // The font file's bytes, read once: every size opens from memory, since the font library
+    // reads a file in small pieces, a seek and a read each, for every size it opens.
+    const std::string* fileBytes(const std::string& name, const std::filesystem::path& file);
     double measure(TTF_Font* font, std::string_view text) const;
 
     double scale_;
     std::map<std::string, std::filesystem::path> files_;
     std::string fallback_;
+    std::map<std::string, std::string> bytes_;  // outlives the fonts opened from it
     std::map<std::pair<std::string, int>, FontPtr> open_;
     std::set<std::string> reported_;
 };

@@ -26,7 +26,7 @@ SDL_Rect toClip(const Bounds& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-std::string number(double v) { return std::to_string(std::lround(v * 1000)); }
+long long thousandths(double v) { return std::llround(v * 1000); }
 
 // A transform that is a rotation of a scaled box (no skew, no mirror), taken apart.
 struct Turn {
@@ -37,6 +37,15 @@ std::optional<Turn> asTurn(const Affine& m) {
     const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (sx <= 0 || sy <= 0 || std::abs(dot) > 1e-6 * sx * sy || m.determinant() <= 0) return std::nullopt;
     return Turn{sx, sy, std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846};
+}
+
+// Display objects sit wherever the heap put them, and by the next frame the drawing has pushed
+// them out of the caches: reading each from memory as the walk reaches it costs a tenth as much
+// as drawing it. Asking for the next sibling while this one is drawn hides that wait.
+void prefetch(const DisplayObject& object) {
+    constexpr size_t kBytes = sizeof(Text);  // the largest of the objects drawn
+    const char* at = reinterpret_cast<const char*>(&object);
+    for (size_t offset = 0; offset < kBytes; offset += 64) __builtin_prefetch(at + offset);
 }
 
 // The corners of a box, clockwise from the top left.
@@ -74,7 +83,10 @@ void Renderer::drawObject(const DisplayObject& object, const Affine& parentToPix
 void Renderer::endFrame() {
     ++frame_;
     if (frame_ % 50 != 0) return;
-    std::erase_if(cache_, [this](const auto& entry) { return entry.second.lastUsed + kStaleFrames < frame_; });
+    const auto stale = [this](const auto& entry) { return entry.second.lastUsed + kStaleFrames < frame_; };
+    std::erase_if(images_, stale);
+    std::erase_if(texts_, stale);
+    std::erase_if(shapes_, stale);
 }
 
 void Renderer::draw(const DisplayObject& object, const Affine& parent, double parentAlpha) {
@@ -91,7 +103,11 @@ void Renderer::draw(const DisplayObject& object, const Affine& parent, double pa
 void Renderer::visit(const Group& group) {
     const Affine m = matrix_;
     const double a = alpha_;
-    for (const auto& child : group.children()) draw(*child, m, a);
+    const auto& children = group.children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 1 < children.size()) prefetch(*children[i + 1]);
+        draw(*children[i], m, a);
+    }
 }
 
 std::optional<SDL_Rect> Renderer::pushClip(const Bounds& pixels) {
@@ -209,40 +225,49 @@ void Renderer::strokeBox(const Bounds& b, double width, Color color) {
     fillBox({b.xMax - h, b.yMin + h, b.xMax + h, b.yMax - h}, color);  // right
 }
 
-const Renderer::Picture* Renderer::picture(const std::string& key, const std::function<SurfacePtr()>& make) {
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        Picture p;
-        if (SurfacePtr surface = make()) {
-            // One clear pixel around the picture, so that a turned or scaled picture's edges
-            // blend into what is behind it instead of ending in a hard step. Clear white, not
-            // clear black: filtering mixes the frame's colour into the edge, and the game's
-            // pictures, masks and texts are white pictures tinted.
-            SurfacePtr framed(
-                SDL_CreateRGBSurfaceWithFormat(0, surface->w + 2, surface->h + 2, 32, SDL_PIXELFORMAT_ARGB8888));
-            if (framed) {
-                SDL_FillRect(framed.get(), nullptr, 0x00FFFFFFu);
-                SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-                SDL_Rect at{1, 1, surface->w, surface->h};
-                SDL_BlitSurface(surface.get(), nullptr, framed.get(), &at);
-                p.texture.reset(SDL_CreateTextureFromSurface(target_, framed.get()));
-            }
-            p.width = surface->w;
-            p.height = surface->h;
-            if (p.texture) {
-                SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
-            }
-        }
-        it = cache_.emplace(key, std::move(p)).first;  // a failure is cached too: no retry every frame
+Renderer::Picture Renderer::makePicture(SurfacePtr surface) const {
+    Picture p;
+    if (!surface) return p;
+    // One clear pixel around the picture, so that a turned or scaled picture's edges blend
+    // into what is behind it instead of ending in a hard step. Clear white, not clear black:
+    // filtering mixes the frame's colour into the edge, and the game's pictures, masks and
+    // texts are white pictures tinted.
+    SurfacePtr framed(SDL_CreateRGBSurfaceWithFormat(0, surface->w + 2, surface->h + 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (framed) {
+        SDL_FillRect(framed.get(), nullptr, 0x00FFFFFFu);
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{1, 1, surface->w, surface->h};
+        SDL_BlitSurface(surface.get(), nullptr, framed.get(), &at);
+        p.texture.reset(SDL_CreateTextureFromSurface(target_, framed.get()));
     }
+    p.width = surface->w;
+    p.height = surface->h;
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture.get(), SDL_ScaleModeLinear);
+    }
+    return p;
+}
+
+template <class Cache, class Key, class Make>
+const Renderer::Picture* Renderer::picture(Cache& cache, const Key& key, Make&& make) {
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, makePicture(make())).first;  // a failure is kept too: no retry every frame
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
+size_t Renderer::ShapeKeyHash::operator()(const ShapeKey& k) const {
+    size_t h = std::hash<long long>{}(k.radius);
+    for (long long v : {static_cast<long long>(k.outline), static_cast<long long>(k.width),
+                        static_cast<long long>(k.height), k.stroke})
+        h = h * 1000003u ^ std::hash<long long>{}(v);
+    return h;
+}
+
 const Renderer::Picture* Renderer::roundedMask(int width, int height, double radius) {
-    const std::string key = "round|" + std::to_string(width) + "|" + std::to_string(height) + "|" + number(radius);
-    return picture(key, [&] { return roundedRectMask(width, height, radius); });
+    return picture(shapes_, ShapeKey{false, width, height, thousandths(radius), 0},
+                   [&] { return roundedRectMask(width, height, radius); });
 }
 
 void Renderer::visit(const Rect& rect) {
@@ -261,9 +286,8 @@ void Renderer::visit(const RoundedRect& rect) {
         if (const Picture* p = roundedMask(w, h, r)) drawPicture(*p, box, rect.fill);
     if (rect.stroke.a > 0 && rect.strokeWidth > 0) {
         const double sw = rect.strokeWidth * s;
-        const std::string key =
-            "outline|" + std::to_string(w) + "|" + std::to_string(h) + "|" + number(r) + "|" + number(sw);
-        if (const Picture* p = picture(key, [&] { return roundedRectOutlineMask(w, h, r, sw); })) {
+        const ShapeKey key{true, w, h, thousandths(r), thousandths(sw)};
+        if (const Picture* p = picture(shapes_, key, [&] { return roundedRectOutlineMask(w, h, r, sw); })) {
             // The outline's picture is rounded up to whole pixels around the box.
             const double grow = rect.strokeWidth / 2;
             const Bounds outer{box.xMin - grow, box.yMin - grow, box.xMin - grow + p->width / s,
@@ -293,7 +317,7 @@ void Renderer::visit(const Line& line) {
 
 void Renderer::visit(const Image& image) {
     if (clippedAway(image.localBounds())) return;
-    const Picture* p = picture("image|" + image.cacheKey(), [&]() -> SurfacePtr {
+    const Picture* p = picture(images_, image.cacheKey(), [&]() -> SurfacePtr {
         if (const auto& png = image.png()) {
             SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1));
             if (!s) std::fprintf(stderr, "quorvane: cannot decode a picture: %s\n", IMG_GetError());
@@ -316,10 +340,7 @@ void Renderer::visit(const Text& text) {
                      shown.yMin + std::max(text.height(), text.layout().height) + 1})) {
         return;
     }
-    const std::string key = "text|" + text.font() + "|" + std::to_string(fonts_.pixelSize(text.fontSize())) + "|" +
-                            number(text.boxWidth()) + "|" + number(text.boxHeight()) + "|" +
-                            std::to_string(static_cast<int>(text.align())) + "|" + text.text();
-    const Picture* p = picture(key, [&] { return fonts_.render(text); });
+    const Picture* p = picture(texts_, text.cacheKey(), [&] { return fonts_.render(text); });
     if (!p) return;
     const double s = fonts_.scaleFactor();
     const Bounds box = text.localBounds();

@@ -36,7 +36,7 @@ public:
     void drawObject(const DisplayObject& object, const Affine& parentToPixels);
     // Call once per frame: ages the cached pictures and frees the stale ones.
     void endFrame();
-    size_t cachedPictures() const { return cache_.size(); }
+    size_t cachedPictures() const { return images_.size() + texts_.size() + shapes_.size(); }
 
 private:
     struct Picture {
@@ -61,7 +61,20 @@ private:
     void drawQuad(const Quad& local, SDL_Color color, SDL_Texture* texture);
     void drawPicture(const Picture& picture, const Bounds& local, Color tint);
     void strokeBox(const Bounds& outline, double width, Color color);
-    const Picture* picture(const std::string& key, const std::function<SurfacePtr()>& make);
+    // The cached picture under key, made (once) by make() when missing. Keys are the objects'
+    // own (images, texts) or the shape's numbers: looking one up each frame costs no string.
+    struct ShapeKey {
+        bool outline;
+        int width, height;
+        long long radius, stroke;  // thousandths of a pixel
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeKeyHash {
+        size_t operator()(const ShapeKey& key) const;
+    };
+    template <class Cache, class Key, class Make>
+    const Picture* picture(Cache& cache, const Key& key, Make&& make);
+    Picture makePicture(SurfacePtr surface) const;
     // The filled rounded box of that many pixels; a radius of 0 is the square box that turned
     // rectangles are drawn with.
     const Picture* roundedMask(int width, int height, double radius);
@@ -75,7 +88,8 @@ private:
 
     SDL_Renderer* target_;
     FontRegistry& fonts_;
-    std::unordered_map<std::string, Picture> cache_;
+    std::unordered_map<std::string, Picture> images_, texts_;
+    std::unordered_map<ShapeKey, Picture, ShapeKeyHash> shapes_;
     uint64_t frame_ = 0;
     // The walk's state: the current object's transform to pixels and its accumulated alpha.
     Affine matrix_;

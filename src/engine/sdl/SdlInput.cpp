@@ -23,7 +23,12 @@ Input translate(const SDL_Event& e, const Letterbox& box, int outputWidth, int o
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) in.system = SystemEventType::applicationSuspend;
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) in.system = SystemEventType::applicationResume;
+            in.redraw = e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                        e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: in.redraw = true; break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown = true;

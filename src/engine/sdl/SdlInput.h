@@ -1,7 +1,7 @@
 #pragma once
 // What an SDL event means to the game: a touch (mouse or touch screen) in content coordinates,
-// a key by its name ("back" for Escape and the phones' back button), a life-cycle change, or
-// the window being closed.
+// a key by its name ("back" for Escape and the phones' back button), a life-cycle change, the
+// window losing its picture, or the window being closed.
 #include <SDL.h>
 
 #include <optional>
@@ -28,6 +28,7 @@ struct Input {
     std::optional<TouchInput> touch;
     std::optional<KeyInput> key;
     std::optional<SystemEventType> system;
+    bool redraw = false;  // the window was exposed, shown, restored or resized: draw it again
     bool quit = false;
 };
 

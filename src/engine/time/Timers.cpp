@@ -71,4 +71,11 @@ void Timers::update(int64_t nowMs) {
 
 size_t Timers::activeCount() const { return timers_.live().size(); }
 
+std::optional<int64_t> Timers::nextDueMs() const {
+    std::optional<int64_t> next;
+    for (const auto& e : timers_.live())
+        if (!next || e->dueMs < *next) next = e->dueMs;
+    return next;
+}
+
 }  // namespace engine

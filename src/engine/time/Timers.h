@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/FrameList.h"
 #include "engine/core/Lifeline.h"
@@ -65,6 +66,8 @@ public:
     void update(int64_t nowMs);
     // Timers that will still call their listener.
     size_t activeCount() const;
+    // When the earliest of them is due, or nothing when none is active.
+    std::optional<int64_t> nextDueMs() const;
 
 private:
     const Clock& clock_;

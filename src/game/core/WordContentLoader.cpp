@@ -3,9 +3,10 @@
 #include "game/core/CategoryCode.h"
 #include "game/core/StringUtils.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdio>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <vector>
 
 namespace core::WordContentLoader {
@@ -23,26 +24,39 @@ struct Line {
     throw ContentError(where + ": " + what);
 }
 
-// The lines of a content file, checked for the form every content file shares.
-std::vector<Line> readLines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+// The file's bytes, in as few reads as it takes (one for any word file).
+std::string readWhole(const std::filesystem::path& file) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) fail(file, 0, "missing or unreadable file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::string text;
+    char buffer[1 << 16];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;) text.append(buffer, n);
+    return text;
+}
+
+// The lines of a content file, checked for the form every content file shares. A file that
+// passes the checks whole (the shipped ones always do) is split without checking each line;
+// one that fails is checked line by line, so that the message names the first line at fault.
+std::vector<Line> readLines(const std::filesystem::path& file) {
+    const std::string text = readWhole(file);
     if (text.empty()) fail(file, 0, "empty file");
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) fail(file, 1, "byte-order mark at the start");
+    const bool wellFormed = text.front() != '\n' && text.find("\n\n") == std::string::npos &&
+                            text.find('\r') == std::string::npos && StringUtils::isValidUtf8(text);
 
     std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     int number = 1;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
-        if (line.find('\r') != std::string::npos) fail(file, number, "carriage return (use LF line endings)");
-        if (line.empty()) fail(file, number, "blank line");
-        if (!StringUtils::isValidUtf8(line)) fail(file, number, "not valid UTF-8");
+        if (!wellFormed) {
+            if (line.find('\r') != std::string::npos) fail(file, number, "carriage return (use LF line endings)");
+            if (line.empty()) fail(file, number, "blank line");
+            if (!StringUtils::isValidUtf8(line)) fail(file, number, "not valid UTF-8");
+        }
         lines.push_back({number, std::move(line)});
         start = end + 1;
         ++number;
