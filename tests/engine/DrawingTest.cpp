@@ -10,6 +10,7 @@
 #include "engine/display/Display.h"
 #include "engine/sdl/Canvas.h"
 #include "engine/sdl/FontRegistry.h"
+#include "engine/sdl/HeadlessScreen.h"
 #include "engine/sdl/PngData.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Snapshots.h"
@@ -245,6 +246,39 @@ TEST_F(DrawingTest, PicturesComeAtTheirScaleAndTakeATint) {
     SurfacePtr shot = s.captureStage();
     EXPECT_TRUE(near(sdl::pixelRgb(shot.get(), 100, 100), rgb(255, 255, 255))) << "the white @2x file, not the green one";
     EXPECT_TRUE(near(sdl::pixelRgb(shot.get(), 200, 100), rgb(255, 128, 0)));
+    std::filesystem::remove_all(dir);
+}
+
+// From the second frame on, a scaled, tinted and faded picture is drawn from a copy made for
+// its size and tint, and a large translucent fill from a veil: they must look as they did in
+// the first frame, drawn the plain way.
+TEST_F(DrawingTest, PicturesAndFillsDrawnAgainLookAsInTheFirstFrame) {
+    const auto dir = writePictures();
+    Display at2(ContentArea{320, 480}, ImageFiles(dir, 2.0), fonts);
+    at2.setBackgroundColor(0, 0, 0.5f);
+    auto bar = at2.stage().sceneLayer().insert(at2.newImage("ui/dot.png", 150, 30));  // 8 x 8 pixels, stretched
+    bar->x = bar->y = 100;
+    bar->setFillColor(1, 0.5f, 0);
+    bar->alpha = 0.3;
+    auto veil = at2.stage().sceneLayer().insert(at2.newRect(320, 240));
+    veil->x = 160;
+    veil->y = 360;
+    veil->setFillColor(1, 1, 1);
+    veil->alpha = 0.6;
+
+    sdl::HeadlessScreen screen(at2, *fonts, 640, 960);
+    screen.draw();
+    SurfacePtr first(SDL_DuplicateSurface(screen.surface()));
+    ASSERT_TRUE(first);
+    screen.draw();
+    screen.draw();
+    SDL_Surface* later = screen.surface();
+    EXPECT_TRUE(near(sdl::pixelRgb(later, 200, 200), rgb(77, 38, 90), 3)) << "orange at 0.3 over the blue";
+    EXPECT_TRUE(near(sdl::pixelRgb(later, 320, 720), rgb(153, 153, 204), 3)) << "white at 0.6 over the blue";
+    int differing = 0;
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 640; x += 2) differing += !near(sdl::pixelRgb(later, x, y), sdl::pixelRgb(first.get(), x, y), 3);
+    EXPECT_EQ(differing, 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/sdl/ShapeMasks.h"
 
@@ -12,6 +13,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr uint64_t kStaleFrames = 300;  // six seconds at 50 frames per second
+// A translucent fill of at least this many pixels is drawn as a veil (see drawVeil).
+constexpr int kVeilPixels = 128 * 128;
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
@@ -87,6 +90,8 @@ void Renderer::endFrame() {
     std::erase_if(images_, stale);
     std::erase_if(texts_, stale);
     std::erase_if(shapes_, stale);
+    std::erase_if(veils_, stale);
+    std::erase_if(fitted_, stale);
 }
 
 void Renderer::draw(const DisplayObject& object, const Affine& parent, double parentAlpha) {
@@ -147,6 +152,7 @@ void Renderer::fillBox(const Bounds& local, Color color) {
     if (c.a == 0 || local.isEmpty()) return;
     if (matrix_.isAxisAligned()) {
         const SDL_FRect r = toRect(matrix_.applyToBounds(local));
+        if (c.a < 255 && r.w * r.h >= kVeilPixels && drawVeil(r, c)) return;
         SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
         // An opaque fill covers what is below it whatever the blending: copying its colour
         // gives the same pixels, without the software renderer's blend of every pixel.
@@ -165,6 +171,29 @@ void Renderer::fillBox(const Bounds& local, Color color) {
         }
     }
     fillPolygon(cornersOf(local), color);
+}
+
+bool Renderer::drawVeil(const SDL_FRect& box, SDL_Color color) {
+    const SDL_Rect at{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                      static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
+    if (at.w <= 0 || at.h <= 0 || at.w >= 1 << 16 || at.h >= 1 << 16) return false;
+    const uint64_t key = static_cast<uint64_t>(at.w) << 48 | static_cast<uint64_t>(at.h) << 32 |
+                         static_cast<uint64_t>(color.r) << 16 | static_cast<uint64_t>(color.g) << 8 | color.b;
+    const Picture* p = picture(veils_, key, [&] {
+        Picture made;
+        SurfacePtr solid(SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_RGB888));
+        if (!solid) return made;
+        SDL_FillRect(solid.get(), nullptr, SDL_MapRGB(solid->format, color.r, color.g, color.b));
+        made.texture.reset(SDL_CreateTextureFromSurface(target_, solid.get()));
+        if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        made.width = at.w;
+        made.height = at.h;
+        return made;
+    });
+    if (!p) return false;
+    SDL_SetTextureAlphaMod(p->texture.get(), color.a);
+    SDL_RenderCopy(target_, p->texture.get(), nullptr, &at);
+    return true;
 }
 
 void Renderer::fillPolygon(const Quad& local, Color color) {
@@ -252,7 +281,12 @@ Renderer::Picture Renderer::makePicture(SurfacePtr surface) const {
 template <class Cache, class Key, class Make>
 const Renderer::Picture* Renderer::picture(Cache& cache, const Key& key, Make&& make) {
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, makePicture(make())).first;  // a failure is kept too: no retry every frame
+    if (it == cache.end()) {  // a failure is kept too: no retry every frame
+        if constexpr (std::is_same_v<std::invoke_result_t<Make>, Picture>)
+            it = cache.emplace(key, make()).first;
+        else
+            it = cache.emplace(key, makePicture(make())).first;
+    }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
@@ -315,20 +349,76 @@ void Renderer::visit(const Line& line) {
     }
 }
 
+namespace {
+
+SurfacePtr loadImage(const Image& image) {
+    if (const auto& png = image.png()) {
+        SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1));
+        if (!s) std::fprintf(stderr, "quorvane: cannot decode a picture: %s\n", IMG_GetError());
+        return s;
+    }
+    SurfacePtr s(IMG_Load(image.file().string().c_str()));
+    if (!s) std::fprintf(stderr, "quorvane: cannot read the picture %s: %s\n", image.file().string().c_str(), IMG_GetError());
+    return s;
+}
+
+// The picture smoothly resized to width x height pixels and tinted, once.
+SurfacePtr fittedCopy(const Image& image, int width, int height, SDL_Color tint) {
+    SurfacePtr source = loadImage(image);
+    if (!source) return nullptr;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!argb || !out || SDL_SoftStretchLinear(argb.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
+    const auto times = [](uint32_t channel, uint32_t by) { return (channel * by + 127) / 255; };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            row[x] = times(p >> 24, tint.a) << 24 | times(p >> 16 & 0xFF, tint.r) << 16 |
+                     times(p >> 8 & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+size_t Renderer::FitKeyHash::operator()(const FitKey& k) const {
+    return std::hash<std::string>{}(k.image) ^
+           ((static_cast<size_t>(k.width) * 1000003u + static_cast<size_t>(k.height)) * 1000003u + k.tint);
+}
+
 void Renderer::visit(const Image& image) {
     if (clippedAway(image.localBounds())) return;
-    const Picture* p = picture(images_, image.cacheKey(), [&]() -> SurfacePtr {
-        if (const auto& png = image.png()) {
-            SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1));
-            if (!s) std::fprintf(stderr, "quorvane: cannot decode a picture: %s\n", IMG_GetError());
-            return s;
-        }
-        SurfacePtr s(IMG_Load(image.file().string().c_str()));
-        if (!s) std::fprintf(stderr, "quorvane: cannot read the picture %s: %s\n", image.file().string().c_str(),
-                             IMG_GetError());
-        return s;
-    });
-    if (p) drawPicture(*p, image.localBounds(), image.fill);
+    const Picture* p = picture(images_, image.cacheKey(), [&] { return loadImage(image); });
+    if (p && !drawFitted(image, *p)) drawPicture(*p, image.localBounds(), image.fill);
+}
+
+bool Renderer::drawFitted(const Image& image, const Picture& picture) {
+    if (!matrix_.isAxisAligned()) return false;
+    const SDL_FRect r = toRect(matrix_.applyToBounds(image.localBounds()));
+    const SDL_Rect at{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                      static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+    const SDL_Color c = toSdl(image.fill);
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (at.w <= 0 || at.h <= 0 || (plain && at.w == picture.width && at.h == picture.height)) return false;
+    if (c.a == 0) return true;
+    // A size or tint seen in one frame only (a picture growing or fading) is drawn as it is:
+    // only one that holds from one frame to the next is worth a picture of its own.
+    const uint32_t tint = static_cast<uint32_t>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b;
+    auto [it, first] = fitted_.try_emplace(FitKey{image.cacheKey(), at.w, at.h, tint});
+    Picture& fit = it->second;
+    const bool seenBefore = !first && fit.lastUsed < frame_;
+    fit.lastUsed = frame_;
+    if (!fit.texture && seenBefore && !fit.failed) {
+        fit = makePicture(fittedCopy(image, at.w, at.h, c));
+        fit.lastUsed = frame_;
+        fit.failed = !fit.texture;
+    }
+    if (!fit.texture) return false;
+    const SDL_Rect inside{1, 1, fit.width, fit.height};  // without the clear frame
+    SDL_RenderCopy(target_, fit.texture.get(), &inside, &at);
+    return true;
 }
 
 void Renderer::visit(const Text& text) {
