@@ -186,6 +186,7 @@ TEST_P(PlayerJourney, FromAFreshStartToAResumedGame) {
     if (shortScreen && controlsLow(j)) toggleControls(j, "tray-and-jokers-raised-again");
     j.tap("buttonRemove");
     j.see("decoys-removed", 2000);
+    const auto playingKb = j.residentKb();
     if (shortScreen) toggleControls(j, "tray-and-jokers-lowered");
     j.tap("buttonBack");
     j.see("category-list-from-the-play-screen", 2500);
@@ -233,6 +234,10 @@ TEST_P(PlayerJourney, FromAFreshStartToAResumedGame) {
     leaveFromHome(j);
     expectCleanEnd(j, 2);
 
+    if (playingKb) {
+        std::cout << "  resident memory with a word in play: " << *playingKb / 1024 << " MB\n";
+        RecordProperty("residentKbWithAWordInPlay", std::to_string(*playingKb));
+    }
     for (const auto& step : j.steps())
         std::cout << "  " << step.name << ": " << step.took.count() << " ms (" << step.planned.count()
                   << " planned), " << step.mismatch * 100 << " % apart\n";

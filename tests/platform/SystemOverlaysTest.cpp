@@ -29,7 +29,7 @@ TEST_F(SystemOverlaysTest, SpinnerTurnsOnlyWhileTheIndicatorIsOn) {
     EXPECT_EQ(spinner->rotation, 0);
 
     system.setActivityIndicator(true);
-    app.advance(100);
+    app.advance(SystemOverlays::kIndicatorCheckMs + 100);
     EXPECT_TRUE(spinner->isVisible);
     const double turned = spinner->rotation;
     EXPECT_GT(turned, 0);
@@ -42,7 +42,7 @@ TEST_F(SystemOverlaysTest, SpinnerTurnsOnlyWhileTheIndicatorIsOn) {
 
 TEST_F(SystemOverlaysTest, AHiddenSpinnerLeavesTheFramesIdle) {
     SystemOverlays overlays(app.engine(), system, kFont);
-    app.advance(100);
+    app.advance(SystemOverlays::kIndicatorCheckMs);
     const auto work = app.engine().nextWorkMs();
     ASSERT_TRUE(work);
     EXPECT_GE(*work - app.now(), SystemOverlays::kIndicatorCheckMs - engine::Engine::kFrameMs)

@@ -25,8 +25,9 @@ public:
     void showBanner(const std::string& message);
 
     static constexpr int64_t kBannerMs = 2500;
-    // How often the indicator is looked at while the spinner is hidden.
-    static constexpr int64_t kIndicatorCheckMs = 100;
+    // How often the indicator is looked at while the spinner is hidden: each look wakes an
+    // idle window, and a wait shorter than this shows no spinner, which is no loss.
+    static constexpr int64_t kIndicatorCheckMs = 250;
 
 private:
     void buildSpinner();

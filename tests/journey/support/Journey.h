@@ -66,6 +66,9 @@ public:
     // is saved as <screenshots>/journey-<profile>-<NN>-<step>.png.
     void see(const std::string& step, int64_t ms);
 
+    // The real game's resident memory now, in kilobytes.
+    std::optional<long> residentKb() const { return real().residentKb(); }
+
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::filesystem::path documents() const { return dataDir_ / "documents"; }
     const std::vector<Step>& steps() const { return steps_; }

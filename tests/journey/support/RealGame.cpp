@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -76,6 +77,13 @@ void RealGame::pressKey(const std::string& key) {
 engine::sdl::SurfacePtr RealGame::capture(const std::filesystem::path& file) const {
     if (testsupport::runTool({"import", "-window", window_, file.string()}, xEnv()).exitCode != 0) return nullptr;
     return engine::sdl::SurfacePtr(IMG_Load(file.c_str()));
+}
+
+std::optional<long> RealGame::residentKb() const {
+    std::ifstream status("/proc/" + std::to_string(process_.pid()) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return std::nullopt;
 }
 
 }  // namespace journey

@@ -45,6 +45,9 @@ public:
     // The window as the X server shows it, saved to file; null when it could not be taken.
     engine::sdl::SurfacePtr capture(const std::filesystem::path& file) const;
 
+    // The game's resident memory now, in kilobytes (VmRSS); nothing once it has ended.
+    std::optional<long> residentKb() const;
+
     testsupport::ChildProcess& process() { return process_; }
 
 private:
