@@ -49,7 +49,12 @@ protected:
         : files(DesktopDirectories{temp.path() / "documents", temp.path() / "caches", temp.path() / "tmp",
                                    temp.path() / "resource", temp.path() / "platform"},
                 log.sink()),
-          http(queue, files, log.sink()) {}
+          http(queue, files, log.sink()) {
+        // As in the game once its first screen is shown: from here on a request goes out as
+        // soon as it is made, not at the next round of the frame loop.
+        queue.drain(0);
+        queue.drain(0);
+    }
 
     // Sends a GET and waits for its reply.
     HttpResponse fetch(HttpRequest request) {
@@ -288,6 +293,23 @@ ServedReply trickling() {
     ServedReply r = chunked(std::string(400 * 1000, 't'));
     r.chunkDelayMs = 25;
     return r;
+}
+
+TEST_F(DesktopHttpTest, RequestsMadeBeforeTheFirstScreenGoOutOnceTheLoopRuns) {
+    server.route("/early", served(200, "early"));
+    server.route("/dropped", served(200, "dropped"));
+    MainQueue starting;
+    DesktopHttp fresh(starting, files, log.sink());
+    std::optional<HttpResponse> reply;
+    int dropped = 0;
+    const HttpRequestId cancelled = fresh.get(to(server.url("/dropped")), [&](const HttpResponse&) { ++dropped; });
+    fresh.get(to(server.url("/early")), [&](const HttpResponse& r) { reply = r; });
+    fresh.cancel(cancelled);
+    ASSERT_TRUE(pumpUntil(starting, [&] { return reply.has_value(); }));
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, "early");
+    EXPECT_EQ(dropped, 0);
+    EXPECT_EQ(fresh.pendingCount(), 0u);
 }
 
 TEST_F(DesktopHttpTest, ATransferWhoseOwnerIsGoneIsStoppedNotRunToItsEnd) {

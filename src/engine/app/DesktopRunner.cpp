@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlInput.h"
@@ -47,6 +49,32 @@ private:
     bool set_;
 };
 
+// SDL asks the session bus for an input method and for the screensaver as the display starts.
+// Where no bus is named (no DBUS_SESSION_BUS_ADDRESS, no $XDG_RUNTIME_DIR/bus) libdbus forks
+// the whole game to run dbus-launch, which on a machine without it fails after some 10 ms, and
+// elsewhere starts a bus daemon that outlives the game. The game takes no typed text, and the
+// screensaver is then held off through X, so SDL is told there is no bus while the display
+// starts; it does not ask again, and the setting goes before anything else reads it.
+class NoBusAutolaunch {
+public:
+    NoBusAutolaunch() : set_(!SDL_getenv("DBUS_SESSION_BUS_ADDRESS") && !userBusExists()) {
+        if (set_) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
+    ~NoBusAutolaunch() {
+        if (set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    NoBusAutolaunch(const NoBusAutolaunch&) = delete;
+    NoBusAutolaunch& operator=(const NoBusAutolaunch&) = delete;
+
+private:
+    static bool userBusExists() {
+        const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+        std::error_code error;
+        return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+    }
+    bool set_;
+};
+
 void requireVisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
@@ -61,6 +89,7 @@ void requireVisibleDriver() {
 DesktopRunner::DesktopRunner(Engine& engine, const std::string& title) : engine_(engine) {
     requireDisplay();
     const EmptyComposeTable noCompose;
+    const NoBusAutolaunch noAutolaunch;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot start the display (") + SDL_GetError() + ")");
     requireVisibleDriver();

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/desktop/AtomicFile.h"
+#include "engine/desktop/CurlLibrary.h"
 
 namespace engine {
 
 struct CurlWorker::Transfer {
+    const CurlLibrary* curl = nullptr;
     CurlJob job;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -26,8 +28,8 @@ struct CurlWorker::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 };
 
@@ -80,27 +82,29 @@ int onTransferInfo(void* user, curl_off_t total, curl_off_t now, curl_off_t, cur
 bool configure(Transfer& t) {
     CURL* e = t.easy;
     const HttpRequest& r = t.job.request;
-    for (const auto& [name, value] : r.headers) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 30000));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Quorvane");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    auto set = [&t, e](CURLoption option, auto value) { t.curl->easy_setopt(e, option, value); };
+    for (const auto& [name, value] : r.headers)
+        t.headers = t.curl->slist_append(t.headers, (name + ": " + value).c_str());
+    set(CURLOPT_URL, r.url.c_str());
+    set(CURLOPT_HTTPHEADER, t.headers);
+    set(CURLOPT_PRIVATE, &t);
+    set(CURLOPT_ERRORBUFFER, t.errorBuffer);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 5L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs > 0 ? r.timeoutMs : 30000));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_USERAGENT, "Quorvane");
+    set(CURLOPT_WRITEFUNCTION, onData);
+    set(CURLOPT_WRITEDATA, &t);
+    set(CURLOPT_XFERINFOFUNCTION, onTransferInfo);
+    set(CURLOPT_XFERINFODATA, &t);
+    set(CURLOPT_NOPROGRESS, 0L);
     return true;
 }
 
@@ -120,12 +124,12 @@ HttpResponse finish(Transfer& t, CURLcode result) {
     if (result == CURLE_OPERATION_TIMEDOUT)
         return failure(HttpOutcome::TimedOut, "no reply within " + std::to_string(t.job.request.timeoutMs) + " ms");
     if (result != CURLE_OK)
-        return failure(HttpOutcome::NetworkError, t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result));
+        return failure(HttpOutcome::NetworkError, t.errorBuffer[0] ? t.errorBuffer : t.curl->easy_strerror(result));
 
     HttpResponse r;
     r.outcome = HttpOutcome::Completed;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    t.curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = static_cast<int>(status);
     if (!t.file) {
         r.body = std::move(t.body);
@@ -142,8 +146,6 @@ HttpResponse finish(Transfer& t, CURLcode result) {
 
 CurlWorker::CurlWorker(DoneSink onDone, ProgressSink onProgress, PlatformLog log)
     : onDone_(std::move(onDone)), onProgress_(std::move(onProgress)), log_(std::move(log)) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -152,10 +154,22 @@ CurlWorker::~CurlWorker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wake();
     thread_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
-    curl_global_cleanup();
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void CurlWorker::wake() {
+    void* multi = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        multi = multi_;
+    }
+    wakeUp_.notify_one();
+    // The thread sets the handle once and it lives until the destructor has joined the
+    // thread, so it is safe to use outside the lock; curl_multi_wakeup is made to be called
+    // from any thread.
+    if (multi) curl_->multi_wakeup(static_cast<CURLM*>(multi));
 }
 
 void CurlWorker::submit(CurlJob job) {
@@ -163,7 +177,7 @@ void CurlWorker::submit(CurlJob job) {
         std::lock_guard lock(mutex_);
         inbox_.push_back(std::move(job));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wake();
 }
 
 void CurlWorker::cancel(HttpRequestId id) {
@@ -171,7 +185,7 @@ void CurlWorker::cancel(HttpRequestId id) {
         std::lock_guard lock(mutex_);
         cancels_.push_back(id);
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wake();
 }
 
 void CurlWorker::cancelAll() {
@@ -180,7 +194,7 @@ void CurlWorker::cancelAll() {
         cancelAll_ = true;
         inbox_.clear();
     }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    wake();
 }
 
 void CurlWorker::report(HttpRequestId id, HttpResponse response) {
@@ -195,13 +209,14 @@ void CurlWorker::report(HttpRequestId id, HttpResponse response) {
 
 void CurlWorker::start(Transfers& active, CurlJob job) {
     auto t = std::make_unique<Transfer>();
+    t->curl = curl_.get();
     t->job = std::move(job);
     t->progress = &onProgress_;
     if (ownerIsGone(t->job)) {
         report(t->job.id, failure(HttpOutcome::NetworkError, "not sent: the requester is gone"));
         return;
     }
-    t->easy = curl_easy_init();
+    t->easy = curl_->easy_init();
     if (t->job.target) {
         t->file = std::make_unique<AtomicFile>(*t->job.target);
         if (!t->file->isOpen()) {
@@ -209,7 +224,8 @@ void CurlWorker::start(Transfers& active, CurlJob job) {
             return;
         }
     }
-    if (!t->easy || !configure(*t) || curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
+    if (!t->easy || !configure(*t) ||
+        curl_->multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
         report(t->job.id, failure(HttpOutcome::NetworkError, "cannot start the request"));
         return;
     }
@@ -220,7 +236,7 @@ void CurlWorker::start(Transfers& active, CurlJob job) {
 bool CurlWorker::runOnce(Transfers& active) {
     auto* multi = static_cast<CURLM*>(multi_);
     auto drop = [&](Transfers::iterator it) {
-        curl_multi_remove_handle(multi, it->second->easy);
+        curl_->multi_remove_handle(multi, it->second->easy);
         return active.erase(it);  // the transfer's file, if any, is discarded with it
     };
     std::vector<CurlJob> jobs;
@@ -245,23 +261,56 @@ bool CurlWorker::runOnce(Transfers& active) {
     }
 
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl_->multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         const CURLcode result = msg->data.result;
         auto it = active.find(t->job.id);
         if (!t->sinkError.empty()) log_("http: a progress report was lost: " + t->sinkError);
         report(t->job.id, finish(*t, result));
         drop(it);
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl_->multi_poll(multi, nullptr, 0, 1000, nullptr);
     return true;
 }
 
+void CurlWorker::refuseAll(const std::string& why) {
+    log_("http: no request can be sent: " + why);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wakeUp_.wait(lock, [this] { return stopping_ || !inbox_.empty(); });
+        if (stopping_) return;
+        std::vector<CurlJob> jobs;
+        jobs.swap(inbox_);
+        lock.unlock();
+        for (const auto& job : jobs) report(job.id, failure(HttpOutcome::NetworkError, "cannot start the request: " + why));
+        lock.lock();
+    }
+}
+
 void CurlWorker::run() {
+    {
+        // libcurl is opened for the first request. Opening it holds the program loader's
+        // lock for some 20 ms, which the main thread needs too while the game starts (SDL
+        // looks up a function whenever it starts a thread, as the sound does); the first
+        // request comes after those.
+        std::unique_lock lock(mutex_);
+        wakeUp_.wait(lock, [this] { return stopping_ || !inbox_.empty(); });
+        if (stopping_) return;
+    }
+    std::string why;
+    std::unique_ptr<CurlLibrary> curl = CurlLibrary::open(&why);
+    CURLM* multi = curl ? curl->multi_init() : nullptr;
+    if (curl && !multi) why = "libcurl cannot run transfers";
+    if (!multi) return refuseAll(why);
+    {
+        std::lock_guard lock(mutex_);
+        curl_ = std::move(curl);
+        multi_ = multi;
+    }
     Transfers active;
     for (;;) {
         try {
@@ -272,7 +321,7 @@ void CurlWorker::run() {
         }
     }
     for (auto it = active.begin(); it != active.end();) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
+        curl_->multi_remove_handle(multi, it->second->easy);
         it = active.erase(it);
     }
 }

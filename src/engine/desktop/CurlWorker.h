@@ -2,7 +2,9 @@
 // The one worker thread that runs every HTTP transfer of the game through libcurl's multi
 // interface. It knows nothing of the frame loop: results and progress go to the two sinks,
 // called on the worker thread. Destroying it aborts every transfer and joins the thread;
-// no sink is called after that.
+// no sink is called after that. libcurl is opened on that thread (CurlLibrary) when the first
+// request comes, so the game starts without waiting for it; requests made meanwhile wait in
+// the inbox, and where libcurl cannot be opened each of them fails with the reason.
 //
 // A transfer whose request has an owner stops as soon as that owner is gone (the screen that
 // asked was removed): it is not downloaded to its end for nobody. The thread outlives any
@@ -15,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include "engine/platform/PlatformLog.h"
 
 namespace engine {
+
+class CurlLibrary;
 
 struct CurlJob {
     HttpRequestId id = 0;
@@ -48,6 +53,10 @@ public:
 private:
     using Transfers = std::map<HttpRequestId, std::unique_ptr<Transfer>>;
     void run();
+    // Without libcurl every request fails; the thread only answers them until it stops.
+    void refuseAll(const std::string& why);
+    // Wakes the thread from its wait for transfers or for requests.
+    void wake();
     // One round: takes the new jobs and cancels, moves the transfers on, reports those done.
     // False when the worker is stopping.
     bool runOnce(Transfers& active);
@@ -57,9 +66,12 @@ private:
     DoneSink onDone_;
     ProgressSink onProgress_;
     PlatformLog log_;
-    void* multi_ = nullptr;  // CURLM*, kept out of the header
 
     std::mutex mutex_;
+    std::condition_variable wakeUp_;  // waited on for the first request, and when there is no libcurl
+    // Set by the thread once libcurl is open, under the mutex; kept until it is destroyed.
+    std::unique_ptr<CurlLibrary> curl_;
+    void* multi_ = nullptr;  // CURLM*, kept out of the header
     std::vector<CurlJob> inbox_;
     std::vector<HttpRequestId> cancels_;
     bool cancelAll_ = false;

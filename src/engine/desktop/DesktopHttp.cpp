@@ -36,6 +36,20 @@ DesktopHttp::DesktopHttp(MainQueue& queue, const Files& files, PlatformLog log)
             });
         },
         log_);
+    // Opening libcurl holds the program loader's lock for some 20 ms, and on the way to its
+    // first frame the main thread takes that lock too (SDL starting the sound's thread, Xlib
+    // loading the busy cursor), so the requests of the start wait until the frame loop has
+    // shown the first screen: a callback posted from a callback runs in a later round.
+    CurlWorker* worker = worker_.get();
+    queue_.post([state, inbox, worker] {
+        inbox->post([state, worker] {
+            auto s = state.lock();
+            if (!s) return;
+            s->sending = true;
+            for (auto& job : s->held) worker->submit(std::move(job));
+            s->held.clear();
+        });
+    });
 }
 
 DesktopHttp::~DesktopHttp() {
@@ -53,7 +67,9 @@ HttpRequestId DesktopHttp::track(const HttpRequest& request, HttpReplyHandler on
 void DesktopHttp::send(HttpRequestId id, HttpRequest request, std::optional<std::filesystem::path> target) {
     // The owner goes along so that the worker stops a transfer nobody waits for any more; a
     // weak reference, only ever tested for being gone, so the worker never reaches the object.
-    worker_->submit(CurlJob{id, std::move(request), std::move(target)});
+    CurlJob job{id, std::move(request), std::move(target)};
+    if (state_->sending) worker_->submit(std::move(job));
+    else state_->held.push_back(std::move(job));
 }
 
 void DesktopHttp::refuse(HttpRequestId id, std::string why) {
@@ -83,11 +99,14 @@ HttpRequestId DesktopHttp::download(HttpRequest request, Directory dir, std::str
 }
 
 void DesktopHttp::cancel(HttpRequestId id) {
-    if (state_->waiting.erase(id) > 0) worker_->cancel(id);
+    if (state_->waiting.erase(id) == 0) return;
+    std::erase_if(state_->held, [id](const CurlJob& job) { return job.id == id; });
+    worker_->cancel(id);
 }
 
 void DesktopHttp::cancelAll() {
     state_->waiting.clear();
+    state_->held.clear();
     worker_->cancelAll();
 }
 

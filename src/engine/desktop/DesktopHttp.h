@@ -3,9 +3,12 @@
 // loop's inbox and delivered there, and only while the request is still wanted: not after
 // cancel(), not once its owner is gone, not after this service is destroyed. A transfer whose
 // owner is gone is stopped on the worker, not run to its end. Destroying the service aborts
-// every transfer and joins the worker, so exiting leaves no thread behind.
+// every transfer and joins the worker, so exiting leaves no thread behind. Nothing is sent
+// before the frame loop's second round, so that the first screen is drawn before libcurl
+// is opened (see CurlWorker).
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Lifeline.h"
 #include "engine/core/MainQueue.h"
@@ -36,6 +39,9 @@ private:
     // Event-thread state, shared with the answers posted to the inbox through a weak pointer.
     struct State {
         std::map<HttpRequestId, Waiting> waiting;
+        // Requests made before the first screen is shown wait here (see the constructor).
+        bool sending = false;
+        std::vector<CurlJob> held;
         void deliver(HttpRequestId id, const HttpResponse& response);
         void progress(HttpRequestId id, const HttpProgress& progress);
     };
