@@ -73,7 +73,12 @@ bool AtomicFile::append(std::string_view bytes) {
 
 bool AtomicFile::commit() {
     if (fd_ < 0) return false;
-    if (::fsync(fd_) != 0) {
+    // Only a replacement waits for the disk. A file that did not exist has nothing a power cut
+    // could take back: if its bytes are lost, the next start finds it missing or empty, as if
+    // it had never been written, and takes its default. A first start writes some twenty such
+    // files, and without waiting for them its first frame comes about 20 ms sooner.
+    const bool replacing = ::access(target_.c_str(), F_OK) == 0;
+    if (replacing && ::fsync(fd_) != 0) {
         fail("cannot flush");
         discard();
         return false;
@@ -87,7 +92,7 @@ bool AtomicFile::commit() {
         return false;
     }
     temporary_.clear();
-    syncFolder(target_.parent_path());
+    if (replacing) syncFolder(target_.parent_path());
     return true;
 }
 

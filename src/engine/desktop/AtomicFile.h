@@ -1,7 +1,8 @@
 #pragma once
 // Writing a file so that a crash or a kill at any moment leaves either the old content or
 // the new one: the bytes go to a temporary file in the same folder, which is flushed to the
-// disk and then renamed over the target. The player's progress lives in such files.
+// disk and then renamed over the target (a new file is not flushed: see commit()). The
+// player's progress lives in such files.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,8 +19,9 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     bool append(std::string_view bytes);
-    // Flushes, renames over the target and flushes the folder. False (and the target left
-    // as it was) on any failure.
+    // Renames the temporary file over the target; when it replaces one, the file and then the
+    // folder are flushed to the disk first. False (and the target left as it was) on any
+    // failure.
     bool commit();
     // Drops the temporary file; the target is left as it was.
     void discard();
