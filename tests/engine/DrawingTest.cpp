@@ -249,9 +249,9 @@ TEST_F(DrawingTest, PicturesComeAtTheirScaleAndTakeATint) {
     std::filesystem::remove_all(dir);
 }
 
-// From the second frame on, a scaled, tinted and faded picture is drawn from a copy made for
-// its size and tint, and a large translucent fill from a veil: they must look as they did in
-// the first frame, drawn the plain way.
+// From the second frame on, scaled, tinted and faded pictures (an image, a text, a rounded box
+// and its outline) are drawn from copies made for their size and tint, and a large translucent
+// fill from a veil: they must look as they did in the first frame, drawn the plain way.
 TEST_F(DrawingTest, PicturesAndFillsDrawnAgainLookAsInTheFirstFrame) {
     const auto dir = writePictures();
     Display at2(ContentArea{320, 480}, ImageFiles(dir, 2.0), fonts);
@@ -265,6 +265,17 @@ TEST_F(DrawingTest, PicturesAndFillsDrawnAgainLookAsInTheFirstFrame) {
     veil->y = 360;
     veil->setFillColor(1, 1, 1);
     veil->alpha = 0.6;
+    auto card = at2.stage().sceneLayer().insert(at2.newRoundedRect(120, 60, 12));
+    card->x = 240;
+    card->y = 100;
+    card->setFillColor(0, 0.6f, 0.3f);
+    card->setStrokeColor(1, 1, 0);
+    card->strokeWidth = 3;
+    auto title = at2.stage().sceneLayer().insert(at2.newText({.text = "Été", .font = "Nexa Bold", .fontSize = 28}));
+    title->x = 160;
+    title->y = 200;
+    title->setFillColor(1, 0.2f, 0.2f);
+    title->alpha = 0.8;
 
     sdl::HeadlessScreen screen(at2, *fonts, 640, 960);
     screen.draw();
@@ -275,6 +286,7 @@ TEST_F(DrawingTest, PicturesAndFillsDrawnAgainLookAsInTheFirstFrame) {
     SDL_Surface* later = screen.surface();
     EXPECT_TRUE(near(sdl::pixelRgb(later, 200, 200), rgb(77, 38, 90), 3)) << "orange at 0.3 over the blue";
     EXPECT_TRUE(near(sdl::pixelRgb(later, 320, 720), rgb(153, 153, 204), 3)) << "white at 0.6 over the blue";
+    EXPECT_TRUE(near(sdl::pixelRgb(later, 480, 200), rgb(0, 153, 77), 3)) << "the card's body";
     int differing = 0;
     for (int y = 0; y < 960; y += 2)
         for (int x = 0; x < 640; x += 2) differing += !near(sdl::pixelRgb(later, x, y), sdl::pixelRgb(first.get(), x, y), 3);

@@ -18,6 +18,12 @@ constexpr int kVeilPixels = 128 * 128;
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
+// The whole pixels SDL's software renderer gives a box drawn at r: it cuts the fractions off,
+// so a copy drawn at these pixels lands where the box itself would.
+SDL_Rect pixelRect(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
 SDL_FRect toRect(const Bounds& b) {
     return {static_cast<float>(b.xMin), static_cast<float>(b.yMin), static_cast<float>(b.width()),
             static_cast<float>(b.height())};
@@ -91,7 +97,7 @@ void Renderer::endFrame() {
     std::erase_if(texts_, stale);
     std::erase_if(shapes_, stale);
     std::erase_if(veils_, stale);
-    std::erase_if(fitted_, stale);
+    std::erase_if(baked_, stale);
 }
 
 void Renderer::draw(const DisplayObject& object, const Affine& parent, double parentAlpha) {
@@ -174,8 +180,7 @@ void Renderer::fillBox(const Bounds& local, Color color) {
 }
 
 bool Renderer::drawVeil(const SDL_FRect& box, SDL_Color color) {
-    const SDL_Rect at{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
-                      static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
+    const SDL_Rect at = pixelRect(box);
     if (at.w <= 0 || at.h <= 0 || at.w >= 1 << 16 || at.h >= 1 << 16) return false;
     const uint64_t key = static_cast<uint64_t>(at.w) << 48 | static_cast<uint64_t>(at.h) << 32 |
                          static_cast<uint64_t>(color.r) << 16 | static_cast<uint64_t>(color.g) << 8 | color.b;
@@ -317,7 +322,12 @@ void Renderer::visit(const RoundedRect& rect) {
     const double r = rect.cornerRadius * s;
     const Bounds box = rect.localBounds();
     if (rect.fill.a > 0)
-        if (const Picture* p = roundedMask(w, h, r)) drawPicture(*p, box, rect.fill);
+        if (const Picture* p = roundedMask(w, h, r)) {
+            const std::string source = "rounded:" + std::to_string(w) + "x" + std::to_string(h) + ":" +
+                                       std::to_string(thousandths(r));
+            if (!drawBaked(source, *p, box, rect.fill, [&] { return roundedRectMask(w, h, r); }))
+                drawPicture(*p, box, rect.fill);
+        }
     if (rect.stroke.a > 0 && rect.strokeWidth > 0) {
         const double sw = rect.strokeWidth * s;
         const ShapeKey key{true, w, h, thousandths(r), thousandths(sw)};
@@ -326,7 +336,10 @@ void Renderer::visit(const RoundedRect& rect) {
             const double grow = rect.strokeWidth / 2;
             const Bounds outer{box.xMin - grow, box.yMin - grow, box.xMin - grow + p->width / s,
                                box.yMin - grow + p->height / s};
-            drawPicture(*p, outer, rect.stroke);
+            const std::string source = "outline:" + std::to_string(w) + "x" + std::to_string(h) + ":" +
+                                       std::to_string(key.radius) + ":" + std::to_string(key.stroke);
+            if (!drawBaked(source, *p, outer, rect.stroke, [&] { return roundedRectOutlineMask(w, h, r, sw); }))
+                drawPicture(*p, outer, rect.stroke);
         }
     }
 }
@@ -362,9 +375,8 @@ SurfacePtr loadImage(const Image& image) {
     return s;
 }
 
-// The picture smoothly resized to width x height pixels and tinted, once.
-SurfacePtr fittedCopy(const Image& image, int width, int height, SDL_Color tint) {
-    SurfacePtr source = loadImage(image);
+// The picture smoothly resized to width x height pixels and tinted.
+SurfacePtr bakedCopy(SurfacePtr source, int width, int height, SDL_Color tint) {
     if (!source) return nullptr;
     SurfacePtr argb(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -383,41 +395,42 @@ SurfacePtr fittedCopy(const Image& image, int width, int height, SDL_Color tint)
 
 }  // namespace
 
-size_t Renderer::FitKeyHash::operator()(const FitKey& k) const {
-    return std::hash<std::string>{}(k.image) ^
+size_t Renderer::BakedKeyHash::operator()(const BakedKey& k) const {
+    return std::hash<std::string>{}(k.source) ^
            ((static_cast<size_t>(k.width) * 1000003u + static_cast<size_t>(k.height)) * 1000003u + k.tint);
 }
 
 void Renderer::visit(const Image& image) {
     if (clippedAway(image.localBounds())) return;
     const Picture* p = picture(images_, image.cacheKey(), [&] { return loadImage(image); });
-    if (p && !drawFitted(image, *p)) drawPicture(*p, image.localBounds(), image.fill);
+    if (p && !drawBaked(image.cacheKey(), *p, image.localBounds(), image.fill, [&] { return loadImage(image); }))
+        drawPicture(*p, image.localBounds(), image.fill);
 }
 
-bool Renderer::drawFitted(const Image& image, const Picture& picture) {
+bool Renderer::drawBaked(const std::string& source, const Picture& picture, const Bounds& local, Color tint,
+                         const std::function<SurfacePtr()>& remake) {
     if (!matrix_.isAxisAligned()) return false;
-    const SDL_FRect r = toRect(matrix_.applyToBounds(image.localBounds()));
-    const SDL_Rect at{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                      static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-    const SDL_Color c = toSdl(image.fill);
+    const SDL_FRect r = toRect(matrix_.applyToBounds(local));
+    const SDL_Rect at = pixelRect(r);
+    const SDL_Color c = toSdl(tint);
     const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (at.w <= 0 || at.h <= 0 || (plain && at.w == picture.width && at.h == picture.height)) return false;
     if (c.a == 0) return true;
     // A size or tint seen in one frame only (a picture growing or fading) is drawn as it is:
     // only one that holds from one frame to the next is worth a picture of its own.
-    const uint32_t tint = static_cast<uint32_t>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b;
-    auto [it, first] = fitted_.try_emplace(FitKey{image.cacheKey(), at.w, at.h, tint});
-    Picture& fit = it->second;
-    const bool seenBefore = !first && fit.lastUsed < frame_;
-    fit.lastUsed = frame_;
-    if (!fit.texture && seenBefore && !fit.failed) {
-        fit = makePicture(fittedCopy(image, at.w, at.h, c));
-        fit.lastUsed = frame_;
-        fit.failed = !fit.texture;
+    const uint32_t packed = static_cast<uint32_t>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b;
+    auto [it, first] = baked_.try_emplace(BakedKey{source, at.w, at.h, packed});
+    Picture& baked = it->second;
+    const bool seenBefore = !first && baked.lastUsed < frame_;
+    baked.lastUsed = frame_;
+    if (!baked.texture && seenBefore && !baked.failed) {
+        baked = makePicture(bakedCopy(remake(), at.w, at.h, c));
+        baked.lastUsed = frame_;
+        baked.failed = !baked.texture;
     }
-    if (!fit.texture) return false;
-    const SDL_Rect inside{1, 1, fit.width, fit.height};  // without the clear frame
-    SDL_RenderCopy(target_, fit.texture.get(), &inside, &at);
+    if (!baked.texture) return false;
+    const SDL_Rect inside{1, 1, baked.width, baked.height};  // without the clear frame
+    SDL_RenderCopy(target_, baked.texture.get(), &inside, &at);
     return true;
 }
 
@@ -434,7 +447,9 @@ void Renderer::visit(const Text& text) {
     if (!p) return;
     const double s = fonts_.scaleFactor();
     const Bounds box = text.localBounds();
-    drawPicture(*p, {box.xMin, box.yMin, box.xMin + p->width / s, box.yMin + p->height / s}, text.fill);
+    const Bounds at{box.xMin, box.yMin, box.xMin + p->width / s, box.yMin + p->height / s};
+    if (!drawBaked(text.cacheKey(), *p, at, text.fill, [&] { return fonts_.render(text); }))
+        drawPicture(*p, at, text.fill);
 }
 
 }  // namespace engine::sdl

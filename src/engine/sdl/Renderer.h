@@ -6,6 +6,7 @@
 // upright boxes take SDL's faster blits. Pictures no frame has used for a while are freed.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -36,7 +37,7 @@ public:
     void drawObject(const DisplayObject& object, const Affine& parentToPixels);
     // Call once per frame: ages the cached pictures and frees the stale ones.
     void endFrame();
-    size_t cachedPictures() const { return images_.size() + texts_.size() + shapes_.size() + veils_.size() + fitted_.size(); }
+    size_t cachedPictures() const { return images_.size() + texts_.size() + shapes_.size() + veils_.size() + baked_.size(); }
 
 private:
     struct Picture {
@@ -66,11 +67,15 @@ private:
     // spans them whole.
     void drawQuad(const Quad& local, SDL_Color color, SDL_Texture* texture);
     void drawPicture(const Picture& picture, const Bounds& local, Color tint);
-    // An upright image drawn scaled or tinted, from a copy resized to the pixels it covers and
-    // tinted, made once: the software renderer resizes a picture in every frame it draws it
-    // scaled, and blends a tinted or faded picture at half the speed of a plain one (a settings
-    // row's faded bar: 0.42 ms a frame scaled, 0.17 ms fitted). False when it is drawn as it is.
-    bool drawFitted(const Image& image, const Picture& picture);
+    // An upright picture drawn scaled or tinted, from a copy resized to the pixels it covers
+    // and tinted, made once from the picture's source (remake) when it has been drawn so in two
+    // frames running: the software renderer resizes a picture in every frame it draws it
+    // scaled, and blends a tinted or faded one at half the speed of a plain one (a settings
+    // row's faded bar: 0.42 ms a frame scaled, 0.17 ms baked; the game's texts and rounded
+    // boxes are white pictures tinted). source names the picture. False when it is drawn as
+    // it is.
+    bool drawBaked(const std::string& source, const Picture& picture, const Bounds& local, Color tint,
+                   const std::function<SurfacePtr()>& remake);
     void strokeBox(const Bounds& outline, double width, Color color);
     // The cached picture under key, made (once) by make() when missing. Keys are the objects'
     // own (images, texts) or the shape's numbers: looking one up each frame costs no string.
@@ -101,16 +106,16 @@ private:
     FontRegistry& fonts_;
     std::unordered_map<std::string, Picture> images_, texts_;
     std::unordered_map<ShapeKey, Picture, ShapeKeyHash> shapes_;
-    struct FitKey {
-        std::string image;
+    struct BakedKey {
+        std::string source;
         int width, height;
         uint32_t tint;  // alpha, red, green, blue
-        bool operator==(const FitKey&) const = default;
+        bool operator==(const BakedKey&) const = default;
     };
-    struct FitKeyHash {
-        size_t operator()(const FitKey& key) const;
+    struct BakedKeyHash {
+        size_t operator()(const BakedKey& key) const;
     };
-    std::unordered_map<FitKey, Picture, FitKeyHash> fitted_;
+    std::unordered_map<BakedKey, Picture, BakedKeyHash> baked_;
     // Veils by pixel size and colour, packed into one number.
     std::unordered_map<uint64_t, Picture> veils_;
     uint64_t frame_ = 0;
