@@ -29,51 +29,43 @@ void requireDisplay() {
         throw WindowError("no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
-// The game takes no typed text, so it needs no compose sequences; yet starting SDL's X11
-// keyboard makes Xlib read the desktop's whole compose table (some 6,000 lines for a UTF-8
-// locale), about 10 ms of the start. While the window opens Xlib is pointed at an empty table,
-// unless the player chose one; the setting goes once the window is open, so that programs the
-// game starts (a browser, a mail program) read their own.
-class EmptyComposeTable {
+// A setting of the environment for as long as the display starts, unless one is there already:
+// it goes once the window is open, so that programs the game starts (a browser, a mail
+// program) see the desktop's own.
+class StartupSetting {
 public:
-    EmptyComposeTable() : set_(!SDL_getenv("XCOMPOSEFILE")) {
-        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    StartupSetting(const char* name, const char* value, bool wanted = true)
+        : name_(name), set_(wanted && !SDL_getenv(name)) {
+        if (set_) setenv(name, value, 0);
     }
-    ~EmptyComposeTable() {
-        if (set_) unsetenv("XCOMPOSEFILE");
+    ~StartupSetting() {
+        if (set_) unsetenv(name_);
     }
-    EmptyComposeTable(const EmptyComposeTable&) = delete;
-    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+    StartupSetting(const StartupSetting&) = delete;
+    StartupSetting& operator=(const StartupSetting&) = delete;
 
 private:
+    const char* name_;
     bool set_;
 };
+
+// The game takes no typed text, so it needs no compose sequences; yet starting SDL's X11
+// keyboard makes Xlib read the desktop's whole compose table (some 6,000 lines for a UTF-8
+// locale), about 10 ms of the start. Xlib is pointed at an empty table instead, unless the
+// player chose one.
+StartupSetting emptyComposeTable() { return {"XCOMPOSEFILE", "/dev/null"}; }
 
 // SDL asks the session bus for an input method and for the screensaver as the display starts.
 // Where no bus is named (no DBUS_SESSION_BUS_ADDRESS, no $XDG_RUNTIME_DIR/bus) libdbus forks
 // the whole game to run dbus-launch, which on a machine without it fails after some 10 ms, and
 // elsewhere starts a bus daemon that outlives the game. The game takes no typed text, and the
-// screensaver is then held off through X, so SDL is told there is no bus while the display
-// starts; it does not ask again, and the setting goes before anything else reads it.
-class NoBusAutolaunch {
-public:
-    NoBusAutolaunch() : set_(!SDL_getenv("DBUS_SESSION_BUS_ADDRESS") && !userBusExists()) {
-        if (set_) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-    }
-    ~NoBusAutolaunch() {
-        if (set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
-    NoBusAutolaunch(const NoBusAutolaunch&) = delete;
-    NoBusAutolaunch& operator=(const NoBusAutolaunch&) = delete;
-
-private:
-    static bool userBusExists() {
-        const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-        std::error_code error;
-        return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
-    }
-    bool set_;
-};
+// screensaver is then held off through X, so SDL is told there is no bus; it does not ask again.
+bool userBusExists() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+}
+StartupSetting noBusAutolaunch() { return {"DBUS_SESSION_BUS_ADDRESS", "disabled:", !userBusExists()}; }
 
 void requireVisibleDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -88,8 +80,8 @@ void requireVisibleDriver() {
 
 DesktopRunner::DesktopRunner(Engine& engine, const std::string& title) : engine_(engine) {
     requireDisplay();
-    const EmptyComposeTable noCompose;
-    const NoBusAutolaunch noAutolaunch;
+    const StartupSetting noCompose = emptyComposeTable();
+    const StartupSetting noAutolaunch = noBusAutolaunch();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot start the display (") + SDL_GetError() + ")");
     requireVisibleDriver();
