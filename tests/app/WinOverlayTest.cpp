@@ -382,7 +382,7 @@ TEST_P(WinOverlayPictures, EveryLookSettlesInsideTheScreenInItsColours) {
                 for (double x = box.xMin; x < box.xMax; x += 0.5) found += static_cast<bool>(near(pixel({x, y}), color, 16));
             return found;
         };
-        const std::vector<std::string> parts = {"winTitle", "winPicture", "winMedal", "winEntry", "buttonNext"};
+        const std::vector<std::string> parts = {"winTitle", "winPoints", "winPicture", "winMedal", "winEntry", "buttonNext"};
         for (const auto& name : parts) {
             auto part = find(name);
             ASSERT_NE(part, nullptr) << name;

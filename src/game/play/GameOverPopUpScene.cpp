@@ -68,6 +68,7 @@ void GameOverPopUpScene::create(const engine::SceneEvent& event) {
     }
     buildLayers(*params);
     layOutRow(params->gameState);
+    keepPointsClearOfRow();
     riseRow();
     if (s_.chances.perfectBonus) schedulePerfectLine();
 }
@@ -225,6 +226,18 @@ void GameOverPopUpScene::layOutRow(const core::GameState1& state) {
         places_.push_back({left + widths[i] / 2, rowY});
         left += widths[i];
     }
+}
+
+// The row stands where the play screen's slots stood, which on the short iPhone and on the
+// iPad is close under the points: the points and the perfect line then move up, clear of it.
+void GameOverPopUpScene::keepPointsClearOfRow() {
+    if (blocks_.empty() || places_.empty()) return;
+    constexpr double kClearance = 6;
+    const double rowTop = places_.front().y - blocks_.front()->childAs<engine::Rect>(0)->height / 2;
+    const double overlap = points_->contentBounds().yMax + kClearance - rowTop;
+    if (overlap <= 0) return;
+    points_->y -= overlap;
+    perfect_->y -= overlap;
 }
 
 void GameOverPopUpScene::riseRow() {

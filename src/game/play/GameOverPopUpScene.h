@@ -86,6 +86,7 @@ private:
     std::shared_ptr<engine::Group> buildNextButton();
     std::shared_ptr<engine::Group> buildMedal(int wordAchieved);
     void layOutRow(const core::GameState1& state);
+    void keepPointsClearOfRow();
     void riseRow();
     void schedulePerfectLine();
 
