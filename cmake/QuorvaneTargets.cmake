@@ -20,12 +20,13 @@ function(quorvane_library name folder)
   endif()
 endfunction()
 
-# quorvane_tests(<name> <folder> [TIMEOUT <seconds>] [DEPS <targets...>])
+# quorvane_tests(<name> <folder> [TIMEOUT <seconds>] [LOCK <resource>] [DEPS <targets...>])
 # One GoogleTest program per folder; every test is registered with CTest. Tests find the
 # built resources through QUORVANE_RESOURCE_DIR, their fixtures through QUORVANE_FIXTURE_DIR,
-# and write the pictures a person looks at into QUORVANE_SCREENSHOT_DIR.
+# and write the pictures a person looks at into QUORVANE_SCREENSHOT_DIR. Tests of one LOCK run
+# one at a time.
 function(quorvane_tests name folder)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LOCK" "DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -43,5 +44,9 @@ function(quorvane_tests name folder)
     QUORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUORVANE_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
   add_dependencies(${name} quorvane_assets)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
+  set(properties TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
+  if(ARG_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
