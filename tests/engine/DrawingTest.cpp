@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Display.h"
 #include "engine/sdl/Canvas.h"
@@ -292,6 +294,54 @@ TEST_F(DrawingTest, PicturesAndFillsDrawnAgainLookAsInTheFirstFrame) {
         for (int x = 0; x < 640; x += 2) differing += !near(sdl::pixelRgb(later, x, y), sdl::pixelRgb(first.get(), x, y), 3);
     EXPECT_EQ(differing, 0);
     std::filesystem::remove_all(dir);
+}
+
+// A screen under a translucent backdrop over the whole screen, with a pop-up above it: frame
+// after frame, while things under the backdrop, above it or the backdrop itself change, the
+// screen looks as a renderer with no memory of earlier frames draws it.
+TEST_F(DrawingTest, FramesUnderABackdropLookAsIfDrawnAfresh) {
+    auto under = at(display.newRect(80, 80), 60, 60);
+    under->setFillColor(1, 0, 0);
+    auto label = at(display.newText({.text = "Été", .font = "Nexa Bold", .fontSize = 28}), 160, 140);
+    auto backdrop = at(display.newRect(320, 600), 160, 240);
+    backdrop->setFillColor(0, 0, 0);
+    backdrop->alpha = 0.7;
+    auto card = at(display.newRoundedRect(160, 80, 10), 160, 300);
+    card->setFillColor(1, 1, 1);
+
+    sdl::HeadlessScreen screen(display, *fonts, 640, 960);
+    const auto differing = [&] {
+        sdl::HeadlessScreen fresh(display, *fonts, 640, 960);
+        fresh.draw();
+        screen.draw();
+        int count = 0;
+        for (int y = 0; y < 960; y += 3)
+            for (int x = 0; x < 640; x += 3)
+                count += !near(sdl::pixelRgb(screen.surface(), x, y), sdl::pixelRgb(fresh.surface(), x, y), 3);
+        return count;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> frames = {
+        {"first", [] {}},
+        {"still", [] {}},
+        {"still again", [] {}},
+        {"the card moves above the backdrop", [&] { card->y = 320; }},
+        {"the square under it moves", [&] { under->x = 100; }},
+        {"still after the move", [] {}},
+        {"and again", [] {}},
+        {"the text under it changes", [&] { label->setText("Hiver"); }},
+        {"still", [] {}},
+        {"the backdrop fades", [&] { backdrop->alpha = 0.4; }},
+        {"still", [] {}},
+        {"still", [] {}},
+        {"the backdrop goes", [&] { backdrop->isVisible = false; }},
+        {"it comes back", [&] { backdrop->isVisible = true; }},
+        {"still", [] {}},
+        {"still", [] {}},
+    };
+    for (const auto& [what, change] : frames) {
+        change();
+        EXPECT_EQ(differing(), 0) << what;
+    }
 }
 
 TEST_F(DrawingTest, TextsMeasureByTheFontAndAccentsKeepTheHeight) {

@@ -9,6 +9,9 @@ namespace {
 
 class Signer : private DisplayVisitor {
 public:
+    // Stops after signing `last` when it is given.
+    explicit Signer(const DisplayObject* last = nullptr) : last_(last) {}
+
     uint64_t sign(const Display& display) {
         add(display.backgroundColor);
         add(display.contentWidth());
@@ -16,6 +19,7 @@ public:
         object(display.stage());
         return hash_;
     }
+    bool reachedLast() const { return reached_; }
 
 private:
     // Each word is folded in by an xor and a step that is one-to-one on the digest, so a change
@@ -38,7 +42,7 @@ private:
     enum Kind : uint64_t { kGroup = 1, kContainer, kRect, kRoundedRect, kLine, kImage, kText, kEnd };
 
     void object(const DisplayObject& o) {
-        if (!o.isVisible || o.alpha <= 0) return;
+        if (reached_ || !o.isVisible || o.alpha <= 0) return;
         add(o.x);
         add(o.y);
         add(o.anchorX);
@@ -48,6 +52,7 @@ private:
         add(o.rotation);
         add(o.alpha);
         o.accept(*this);
+        if (&o == last_) reached_ = true;
     }
     void children(const Group& group) {
         for (const auto& child : group.children()) object(*child);
@@ -104,10 +109,19 @@ private:
     }
 
     uint64_t hash_ = 0xCBF29CE484222325ull;
+    const DisplayObject* last_;
+    bool reached_ = false;
 };
 
 }  // namespace
 
 uint64_t drawSignature(const Display& display) { return Signer().sign(display); }
+
+std::optional<uint64_t> drawSignatureThrough(const Display& display, const DisplayObject* last) {
+    Signer signer(last);
+    const uint64_t digest = signer.sign(display);
+    if (!signer.reachedLast()) return std::nullopt;
+    return digest;
+}
 
 }  // namespace engine

@@ -9,11 +9,16 @@
 // It walks the tree once and reads fields only: on the game's screens it costs a few
 // microseconds, against milliseconds for drawing them (./dev bench measures both).
 #include <cstdint>
+#include <optional>
 
 #include "engine/display/Display.h"
 
 namespace engine {
 
 uint64_t drawSignature(const Display& display);
+// The digest of what is drawn up to and including `last`, in drawing order (what lies under
+// it and it itself); nothing when `last` is not drawn at all. `last` is only compared with the
+// objects met, never followed, so it may be an object that has gone.
+std::optional<uint64_t> drawSignatureThrough(const Display& display, const DisplayObject* last);
 
 }  // namespace engine

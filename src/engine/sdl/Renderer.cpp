@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "engine/display/DrawSignature.h"
 #include "engine/sdl/ShapeMasks.h"
 
 namespace engine::sdl {
@@ -78,9 +79,57 @@ void Renderer::drawDisplay(const Display& display, const Letterbox& box) {
     const Bounds area{box.offsetX, box.offsetY, box.offsetX + display.contentWidth() * box.scale,
                       box.offsetY + display.contentHeight() * box.scale};
     clip_.reset();
+    reuseBackdrop(display);
     const auto previous = pushClip(area);
     draw(display.stage(), box.transform(), 1);
     popClip(previous);
+    if (skipUntil_) {  // the backdrop was not met after all: its picture cannot be trusted
+        skipUntil_ = nullptr;
+        lastVeil_ = nullptr;
+    }
+    // The topmost backdrop of this frame is the one watched from the next frame on.
+    if (lastVeil_ != backdrop_.object) {
+        backdrop_ = Backdrop{};
+        backdrop_.object = lastVeil_;
+    }
+    lastVeil_ = nullptr;
+}
+
+void Renderer::reuseBackdrop(const Display& display) {
+    captureBackdrop_ = false;
+    if (!backdrop_.object) return;
+    const auto signature = drawSignatureThrough(display, backdrop_.object);
+    if (!signature) {
+        backdrop_ = Backdrop{};
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    if (backdrop_.picture && *signature == backdrop_.signature && w == backdrop_.width && h == backdrop_.height) {
+        SDL_RenderCopy(target_, backdrop_.picture.get(), nullptr, nullptr);
+        skipUntil_ = backdrop_.object;
+        return;
+    }
+    backdrop_.picture.reset();
+    // Kept only once it has held for two frames running: under a moving screen, keeping a
+    // picture every frame would cost more than it saves.
+    captureBackdrop_ = backdrop_.seen && *signature == backdrop_.signature;
+    backdrop_.signature = *signature;
+    backdrop_.seen = true;
+}
+
+void Renderer::keepBackdrop() {
+    captureBackdrop_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!pixels || SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch) != 0)
+        return;
+    backdrop_.picture.reset(SDL_CreateTextureFromSurface(target_, pixels.get()));
+    if (!backdrop_.picture) return;
+    SDL_SetTextureBlendMode(backdrop_.picture.get(), SDL_BLENDMODE_NONE);
+    backdrop_.width = w;
+    backdrop_.height = h;
 }
 
 void Renderer::drawObject(const DisplayObject& object, const Affine& parentToPixels) {
@@ -102,6 +151,14 @@ void Renderer::endFrame() {
 
 void Renderer::draw(const DisplayObject& object, const Affine& parent, double parentAlpha) {
     if (!object.isVisible || object.alpha <= 0) return;
+    if (skipUntil_) {  // the backdrop's picture already holds this object
+        if (&object == skipUntil_) {
+            skipUntil_ = nullptr;
+            lastVeil_ = backdrop_.object;
+            return;
+        }
+        if (!dynamic_cast<const Group*>(&object)) return;
+    }
     const Affine savedMatrix = matrix_;
     const double savedAlpha = alpha_;
     matrix_ = parent * object.localTransform();
@@ -313,6 +370,18 @@ void Renderer::visit(const Rect& rect) {
     const Bounds box = rect.localBounds();
     fillBox(box, rect.fill);
     if (rect.stroke.a > 0) strokeBox(box, rect.strokeWidth, rect.stroke);
+    if (coversOutput(box) && toSdl(rect.fill).a < 255) {
+        lastVeil_ = &rect;
+        if (&rect == backdrop_.object && captureBackdrop_) keepBackdrop();
+    }
+}
+
+bool Renderer::coversOutput(const Bounds& local) const {
+    if (!matrix_.isAxisAligned()) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    const Bounds b = matrix_.applyToBounds(local);
+    return b.xMin <= 0 && b.yMin <= 0 && b.xMax >= w && b.yMax >= h;
 }
 
 void Renderer::visit(const RoundedRect& rect) {

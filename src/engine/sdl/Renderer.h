@@ -48,6 +48,14 @@ private:
     };
 
     void draw(const DisplayObject& object, const Affine& parent, double parentAlpha);
+    // A translucent box over the whole output (a pop-up's or the tutorial's backdrop) hides a
+    // screen that mostly stands still, and blending it costs more than the rest of the frame.
+    // Once what it covers and it itself have held for two frames, a picture of the output
+    // right after it is kept; while they hold, a frame starts from that picture and draws only
+    // what lies above the backdrop.
+    void reuseBackdrop(const Display& display);
+    void keepBackdrop();
+    bool coversOutput(const Bounds& local) const;
     void visit(const Group& group) override;
     void visit(const Container& container) override;
     void visit(const Rect& rect) override;
@@ -119,6 +127,17 @@ private:
     // Veils by pixel size and colour, packed into one number.
     std::unordered_map<uint64_t, Picture> veils_;
     uint64_t frame_ = 0;
+    struct Backdrop {
+        const Rect* object = nullptr;  // compared, never followed: the object may be gone
+        uint64_t signature = 0;        // of what is drawn up to and including it
+        bool seen = false;
+        TexturePtr picture;
+        int width = 0, height = 0;
+    };
+    Backdrop backdrop_;
+    bool captureBackdrop_ = false;
+    const Rect* lastVeil_ = nullptr;  // the topmost backdrop drawn so far in this frame
+    const DisplayObject* skipUntil_ = nullptr;
     // The walk's state: the current object's transform to pixels and its accumulated alpha.
     Affine matrix_;
     double alpha_ = 1;
