@@ -3,7 +3,10 @@
 // surface when there is no display. Rectangles and lines are geometry; images, texts and
 // rounded rectangles are textures (texts and rounded bodies drawn once, then cached), tinted
 // by colour and alpha modulation. Anything rotated or skewed goes through SDL_RenderGeometry;
-// upright boxes take SDL's faster blits. Pictures no frame has used for a while are freed.
+// upright boxes take SDL's faster blits. The software renderer blends and resizes slowly, so
+// what stands still is drawn from pictures made once: tinted or scaled pictures baked to their
+// size and tint, large translucent fills as veils, and the screen under a still backdrop.
+// Pictures no frame has used for a while are freed.
 #include <array>
 #include <cstdint>
 #include <functional>
