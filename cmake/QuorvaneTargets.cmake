@@ -20,13 +20,13 @@ function(quorvane_library name folder)
   endif()
 endfunction()
 
-# quorvane_tests(<name> <folder> [TIMEOUT <seconds>] [LOCK <resource>] [DEPS <targets...>])
+# quorvane_tests(<name> <folder> [TIMEOUT <seconds>] [LOCK <resource>] [PROCESSORS <n>] [DEPS <targets...>])
 # One GoogleTest program per folder; every test is registered with CTest. Tests find the
 # built resources through QUORVANE_RESOURCE_DIR, their fixtures through QUORVANE_FIXTURE_DIR,
 # and write the pictures a person looks at into QUORVANE_SCREENSHOT_DIR. Tests of one LOCK run
-# one at a time.
+# one at a time; a test of n PROCESSORS counts as n of ctest's -j slots.
 function(quorvane_tests name folder)
-  cmake_parse_arguments(ARG "" "TIMEOUT;LOCK" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LOCK;PROCESSORS" "DEPS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -47,6 +47,9 @@ function(quorvane_tests name folder)
   set(properties TIMEOUT ${ARG_TIMEOUT} LABELS ${name})
   if(ARG_LOCK)
     list(APPEND properties RESOURCE_LOCK ${ARG_LOCK})
+  endif()
+  if(ARG_PROCESSORS)
+    list(APPEND properties PROCESSORS ${ARG_PROCESSORS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
